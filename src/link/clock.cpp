@@ -1,0 +1,51 @@
+#include "link/clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+#include <utility>
+
+namespace cuebench {
+
+namespace {
+std::function<TDateTime()>& clock_fn() {
+  static std::function<TDateTime()> fn;
+  return fn;
+}
+std::function<void(int64_t)>& sleeper_fn() {
+  static std::function<void(int64_t)> fn;
+  return fn;
+}
+
+TDateTime system_now() {
+  using namespace std::chrono;
+  // Local wall-clock time, as the user's triggers are written in it.
+  const auto ms_utc = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  const std::time_t secs = static_cast<std::time_t>(ms_utc / 1000);
+  std::tm local{};
+  localtime_r(&secs, &local);
+  const auto ms = ms_utc + static_cast<int64_t>(local.tm_gmtoff) * 1000;
+  // 25569 days lie between 1899-12-30 and 1970-01-01.
+  return 25569.0 + static_cast<double>(ms) / MSECS_PER_DAY;
+}
+} // namespace
+
+TDateTime Now() {
+  auto& fn = clock_fn();
+  return fn ? fn() : system_now();
+}
+
+void sleep_ms(int64_t ms) {
+  if (ms <= 0) return;
+  auto& fn = sleeper_fn();
+  if (fn) {
+    fn(ms);
+    return;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void set_clock(std::function<TDateTime()> now) { clock_fn() = std::move(now); }
+void set_sleeper(std::function<void(int64_t)> sleeper) { sleeper_fn() = std::move(sleeper); }
+
+} // namespace cuebench

@@ -1,0 +1,23 @@
+// The clock and the blocking millisecond delay. Date-times are days since
+// 1899-12-30 with the time of day as the fraction, so date arithmetic is plain
+// addition. Tests replace both so they move time instead of waiting.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace cuebench {
+
+using TDateTime = double;
+
+inline constexpr double MSECS_PER_DAY = 86400000.0;
+
+TDateTime Now();
+// Blocks for ms milliseconds (nothing for 0 or less).
+void sleep_ms(int64_t ms);
+
+// Test seams: an empty function restores the real clock or delay.
+void set_clock(std::function<TDateTime()> now);
+void set_sleeper(std::function<void(int64_t)> sleeper);
+
+} // namespace cuebench

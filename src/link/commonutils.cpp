@@ -1,0 +1,198 @@
+#include "link/commonutils.h"
+
+#include <utility>
+
+#include "link/numtext.h"
+
+namespace cuebench {
+
+StringList MESSAGESSL;
+StringList RANGESL;
+std::array<TTriggerRec, TRIGGER_SLOTS> TRIGGERARRAY;
+int32_t CNTR = 0;
+int32_t BUFVAL = 3;
+bool STRIPCMD = true;
+
+TTriggerRec* trigger_slot(int32_t n) {
+  if (n < 1 || n > TRIGGER_SLOTS) return nullptr;
+  return &TRIGGERARRAY[static_cast<size_t>(n - 1)];
+}
+
+void add_message(std::string line) { MESSAGESSL.push_back(std::move(line)); }
+
+void reset_commonutils() {
+  MESSAGESSL.clear();
+  RANGESL.clear();
+  for (CNTR = 1; CNTR <= TRIGGER_SLOTS; ++CNTR) TRIGGERARRAY[static_cast<size_t>(CNTR - 1)] = TTriggerRec{};
+  CNTR = TRIGGER_SLOTS;
+}
+
+std::string GETWORD(int32_t n, std::string_view s) {
+  std::string_view rest = s;
+  for (int32_t i = 1; i <= n; ++i) {
+    if (rest.empty()) return {};
+    if (rest.front() == '"') {
+      const size_t close = rest.find('"', 1);
+      if (close == std::string_view::npos) {
+        // An unclosed quote is a word of its own up to the next space, and never a result.
+        if (i == n) return {};
+        const size_t sp = rest.find(' ');
+        rest = sp == std::string_view::npos ? std::string_view{} : rest.substr(sp + 1);
+        continue;
+      }
+      if (i == n) return std::string(rest.substr(0, close + 1));
+      // The character after the closing quote (normally a space) goes with it.
+      rest = close + 2 >= rest.size() ? std::string_view{} : rest.substr(close + 2);
+      continue;
+    }
+    const size_t sp = rest.find(' ');
+    if (i == n) return std::string(rest.substr(0, sp));
+    rest = sp == std::string_view::npos ? std::string_view{} : rest.substr(sp + 1);
+  }
+  return {};
+}
+
+std::string GETLASTWORD(std::string_view s) {
+  std::string last = GETWORD(1, s);
+  for (int32_t i = 2; i <= 199; ++i) {
+    std::string w = GETWORD(i, s);
+    if (w.empty()) break;
+    last = std::move(w);
+  }
+  return last;
+}
+
+std::string GETQUOTESTR(int32_t n, std::string_view s) {
+  if (n < 1) return {};
+  size_t open = std::string_view::npos, close = std::string_view::npos;
+  int32_t count = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '"') continue;
+    ++count;
+    if (count == 2 * n - 1) open = i;
+    if (count == 2 * n) {
+      close = i;
+      break;
+    }
+  }
+  if (open == std::string_view::npos || close == std::string_view::npos || close == open + 1) return {};
+  return std::string(s.substr(open + 1, close - open - 1));
+}
+
+std::string UNQUOTESTR(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s)
+    if (c != '"') out += c;
+  return out;
+}
+
+std::string lower_str(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string TRIMSTR(std::string_view s, int32_t n) {
+  if (n <= 0) return {};
+  return lower_str(s.substr(0, static_cast<size_t>(n)));
+}
+
+std::string ADDZEROPREFIX(int32_t value, int32_t width) {
+  if (width <= 0) return {};
+  std::string digits = int_to_str(value);
+  if (digits.size() < static_cast<size_t>(width)) digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
+  return digits;
+}
+
+std::string PADSTR(std::string_view s) {
+  std::string out(s);
+  out.append(4 - (s.size() % 4), '\0');
+  return out;
+}
+
+std::string INTTOCHARSTR(int32_t v) {
+  const auto u = static_cast<uint32_t>(v);
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
+  return out;
+}
+
+void RANGESETUP(std::string_view list) {
+  RANGESL.clear();
+  size_t start = 0;
+  while (true) {
+    const size_t comma = list.find(',', start);
+    RANGESL.emplace_back(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+}
+
+int32_t PARSERANGE(std::string_view item, int32_t which) {
+  if (item.empty() || (which != 1 && which != 2)) return 0;
+  const size_t dash = item.find('-');
+  std::string_view part = item;
+  if (dash != std::string_view::npos) part = which == 1 ? item.substr(0, dash) : item.substr(dash + 1);
+  int32_t v = 0;
+  return try_str_to_int(part, v) ? v : 0;
+}
+
+bool same_text(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+size_t find_nocase(std::string_view hay, std::string_view needle, size_t from) {
+  if (needle.empty()) return from <= hay.size() ? from : std::string_view::npos;
+  if (needle.size() > hay.size()) return std::string_view::npos;
+  for (size_t i = from; i + needle.size() <= hay.size(); ++i)
+    if (same_text(hay.substr(i, needle.size()), needle)) return i;
+  return std::string_view::npos;
+}
+
+std::string replace_all_nocase(std::string_view s, std::string_view what, std::string_view with) {
+  if (what.empty()) return std::string(s);
+  std::string out;
+  size_t pos = 0;
+  while (true) {
+    const size_t hit = find_nocase(s, what, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(s.substr(pos, hit - pos));
+    out.append(with);
+    pos = hit + what.size();
+  }
+  out.append(s.substr(pos));
+  return out;
+}
+
+std::string replace_all(std::string_view s, std::string_view what, std::string_view with) {
+  if (what.empty()) return std::string(s);
+  std::string out;
+  size_t pos = 0;
+  while (true) {
+    const size_t hit = s.find(what, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(s.substr(pos, hit - pos));
+    out.append(with);
+    pos = hit + what.size();
+  }
+  out.append(s.substr(pos));
+  return out;
+}
+
+std::string trim_str(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return std::string(s.substr(b, e - b));
+}
+
+} // namespace cuebench

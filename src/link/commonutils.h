@@ -1,0 +1,66 @@
+// Text, range and byte helpers that every layer uses to take command lines apart
+// and build OSC byte strings, plus the message list, the range list and the
+// trigger table. Positions and word numbers count from 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "link/appvars.h"
+#include "link/clock.h"
+
+namespace cuebench {
+
+// Every engine part appends its reports here; the window moves them into a log.
+extern StringList MESSAGESSL;
+// Items of the last range list read by RANGESETUP.
+extern StringList RANGESL;
+
+struct TTriggerRec {
+  TDateTime NEXTTIME = 0.0; // 0 = unarmed
+  std::string TIDBIT;       // command line; empty = slot empty
+  std::string REPEATSTR = "once";
+  std::string INTERVALSTR;
+  char KIND = 't';          // 't' trigger, 'c' countdown
+};
+
+inline constexpr int TRIGGER_SLOTS = 20;
+// Slots 1..20 live at indexes 0..19; use trigger_slot() for a checked look-up.
+extern std::array<TTriggerRec, TRIGGER_SLOTS> TRIGGERARRAY;
+TTriggerRec* trigger_slot(int32_t n);
+extern int32_t CNTR;
+
+extern int32_t BUFVAL;  // pause after each wave message, ms
+extern bool STRIPCMD;   // strip filler and unit words from command lines
+
+// Appends one line to the message list.
+void add_message(std::string line);
+
+std::string GETWORD(int32_t n, std::string_view s);
+std::string GETLASTWORD(std::string_view s);
+std::string GETQUOTESTR(int32_t n, std::string_view s);
+std::string UNQUOTESTR(std::string_view s);
+std::string TRIMSTR(std::string_view s, int32_t n);
+std::string ADDZEROPREFIX(int32_t value, int32_t width);
+std::string PADSTR(std::string_view s);
+std::string INTTOCHARSTR(int32_t v);
+void RANGESETUP(std::string_view list);
+int32_t PARSERANGE(std::string_view item, int32_t which);
+
+// Lower-cased copy (ASCII letters only; texts are bytes).
+std::string lower_str(std::string_view s);
+// Case-insensitive (ASCII) equality and search.
+bool same_text(std::string_view a, std::string_view b);
+size_t find_nocase(std::string_view hay, std::string_view needle, size_t from = 0);
+// Replaces every occurrence of what, compared without case.
+std::string replace_all_nocase(std::string_view s, std::string_view what, std::string_view with);
+std::string replace_all(std::string_view s, std::string_view what, std::string_view with);
+// Removes leading and trailing blanks and control characters.
+std::string trim_str(std::string_view s);
+
+// Resets the message list, range list and trigger table (start-up order).
+void reset_commonutils();
+
+} // namespace cuebench

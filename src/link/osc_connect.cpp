@@ -1,0 +1,57 @@
+#include "link/osc_connect.h"
+
+#include "link/appvars.h"
+#include "link/commonutils.h"
+#include "link/numtext.h"
+#include "link/osc_sender.h"
+#include "link/osctxrx.h"
+#include "link/udp_component.h"
+
+namespace cuebench {
+
+std::string BROADCASTADDR = "255.255.255.255";
+
+namespace {
+uint16_t port_number(const std::string& port) {
+  const int32_t n = str_to_int(port);
+  if (n < 0 || n > 65535) throw EConvertError("\"" + port + "\" is an invalid integer");
+  return static_cast<uint16_t>(n);
+}
+} // namespace
+
+std::string identity_query(const std::string& port) { return port == "2223" ? "/?" : "/info"; }
+
+std::string OSCSEARCH(const std::string& port) {
+  const uint16_t number = port_number(port);
+  OSCCLEARVALUES();
+  UDPCONNECTED = false;
+  COMMANDSTR = identity_query(port);
+  TYPESTR.clear();
+  if (!LUDP || !LUDP->Connect(BROADCASTADDR, number, /*search=*/true)) return {};
+  OSCSENDMSG();
+  const std::string expected = port == "2223" ? "/*" : "/info";
+  if (UDPCONNECTED && COMMANDSTR.substr(0, 5) == expected) return LUDP->PeerAddress();
+  return {};
+}
+
+void OSCCONNECT(const std::string& ip, const std::string& port) {
+  const uint16_t number = port_number(port);
+  // Only an answer to this connect may mark the link connected.
+  UDPCONNECTED = false;
+  if (!LUDP || !LUDP->Connect(ip, number)) return;
+  if (VERIFYCONNECT) {
+    COMMANDSTR = identity_query(port);
+    TYPESTR.clear();
+    OSCSENDMSG();
+  } else {
+    UDPCONNECTED = true;
+  }
+}
+
+void OSCDISCONNECT() {
+  if (LUDP) LUDP->Disconnect();
+  UDPCONNECTED = false;
+  add_message("Disconnected");
+}
+
+} // namespace cuebench

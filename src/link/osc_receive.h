@@ -1,0 +1,41 @@
+// The receive decoder: every datagram from the console becomes the current message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cuebench {
+
+// What the decoder shows; the main window implements it (the Testing page's labels
+// and log, the log format chosen on the Setup page, the chat log).
+class ReceiveView {
+public:
+  virtual ~ReceiveView() = default;
+  virtual void set_reply_labels(const std::string& command, const std::string& types, const std::string& values) = 0;
+  virtual void add_log_line(const std::string& line) = 0;
+  // 0 "Tidbit", 1 "Tilde", 2 "Hex".
+  virtual int record_format() const = 0;
+  virtual void add_chat_line(const std::string& line) = 0;
+  // Lets pending user-interface events run.
+  virtual void pump_events() = 0;
+};
+
+// The view in use; nullptr shows nothing. Not owned.
+void set_receive_view(ReceiveView* view);
+ReceiveView* receive_view();
+
+// Receive-event handler: decodes every pending datagram of LUDP.
+void LTOSCRECEIVE();
+// Error-event handler: logs "Error: " + message.
+void LTOSCERROR(const std::string& message);
+
+// Decodes one datagram into the current message and shows it (steps of one
+// datagram, without the waits); used by LTOSCRECEIVE and the fuzz target.
+void decode_datagram(std::string_view datagram);
+// Starts a receive event: clears the current message and the first-argument flags.
+void begin_receive_event();
+
+// Fixed float text of reply values: FLOATDIGITS decimals, "." always.
+std::string reply_float_text(float v);
+
+} // namespace cuebench

@@ -1,0 +1,287 @@
+#include "link/osc_sender.h"
+
+#include <cmath>
+#include <charconv>
+
+#include "link/appvars.h"
+#include "link/commonutils.h"
+#include "link/numtext.h"
+#include "link/oscutils.h"
+#include "link/osctxrx.h"
+#include "link/udp_component.h"
+
+namespace cuebench {
+
+int64_t EXPECTED_REPLIES = 0;
+
+void osc_delay_wait(int32_t ms) {
+  // A negative or huge delay must never freeze the program.
+  if (ms <= 0) return;
+  sleep_ms(ms > 65535 ? 65535 : ms);
+}
+
+void send_and_dispatch(const std::string& packet) {
+  if (!SENDOSC || !LUDP) return;
+  LUDP->SendMessage(packet);
+  osc_delay_wait(DTIME);
+  LUDP->CallAction();
+}
+
+namespace {
+
+std::string shortest_float_text(double v) {
+  char buf[64];
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  (void)ec;
+  return std::string(buf, ptr);
+}
+
+// The read query of the read-then-compute types: the bare address, no type tag.
+// True when the console answered. With sending off nothing goes out.
+bool read_query(const std::string& padded_address) {
+  TYPESTR.clear();
+  EXPECTEDCMD = COMMANDSTR;
+  if (!SENDOSC) return false;
+  const int64_t before = EXPECTED_REPLIES;
+  send_and_dispatch(padded_address);
+  return EXPECTED_REPLIES != before;
+}
+
+void no_answer(const std::string& address) { add_message("Error: No reply from the console to " + address); }
+
+// Takes the next value word for a letter of a several-letter type; false when none is left.
+bool take_value_word(std::string& left, std::string& word) {
+  if (left.empty()) return false;
+  if (left[0] == '"') {
+    const size_t close = left.find('"', 1);
+    if (close == std::string::npos) {
+      word = left.substr(1);
+      left.clear();
+      return true;
+    }
+    word = left.substr(1, close - 1);
+    left.erase(0, close + 1);
+    if (!left.empty() && left[0] == ' ') left.erase(0, 1);
+    return true;
+  }
+  const size_t sp = left.find(' ');
+  word = left.substr(0, sp);
+  left = sp == std::string::npos ? std::string{} : left.substr(sp + 1);
+  return true;
+}
+
+// Several type letters: each of "i", "f", "s" takes a value word; "T", "F", "N" and
+// "I" carry no data and take none. Any other letter would put a malformed packet on
+// the wire, so the whole line is refused.
+bool encode_several(std::string& packet) {
+  std::string left = SVALUE;
+  std::string args;
+  bool missing = false, mismatch = false, unsupported = false;
+  for (char letter : TYPESTR) {
+    if (letter == 'T' || letter == 'F' || letter == 'N' || letter == 'I') continue;
+    if (letter != 'i' && letter != 'f' && letter != 's') {
+      unsupported = true;
+      continue;
+    }
+    std::string word;
+    if (!take_value_word(left, word)) {
+      missing = true;
+      add_message("Error: One of the values seems to be missing");
+      continue;
+    }
+    if (letter == 'i') {
+      if (try_str_to_int(word, IVALUE)) args += int_be(IVALUE);
+      else mismatch = true;
+    } else if (letter == 'f') {
+      if (try_str_to_float(word, FVALUE)) args += float_be(FVALUE);
+      else mismatch = true;
+    } else {
+      args += PADSTR(word);
+    }
+  }
+  if (mismatch) add_message("Error: One of the values do not match one of the types");
+  if (unsupported) add_message("Error: The type letters ," + TYPESTR + " hold a type that cannot be sent");
+  if (missing || mismatch || unsupported) return false;
+  packet += PADSTR("," + TYPESTR);
+  packet += args;
+  return true;
+}
+
+std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'}; }
+
+} // namespace
+
+void OSCSENDMSG() {
+  if (COMMANDSTR.empty()) return;
+  const std::string address = PADSTR(COMMANDSTR);
+  std::string packet = address;
+  bool sendable = true;
+
+  if (TYPESTR.empty()) {
+    packet += std::string{',', '\0', '\0', '\0'};
+  } else if (TYPESTR.size() == 1) {
+    switch (TYPESTR[0]) {
+      case 'i':
+        packet += type_tag('i') + int_be(IVALUE);
+        break;
+      case 'f':
+        if (!std::isfinite(FVALUE)) {
+          add_message("Error: Value does not match the type");
+          sendable = false;
+          break;
+        }
+        packet += type_tag('f') + float_be(FVALUE);
+        break;
+      case 's': {
+        // The console's own command line "/" keeps its quotes (not on Wing).
+        const std::string v = (COMMANDSTR == "/" && FAMSTR != "Wing") ? SVALUE : UNQUOTESTR(SVALUE);
+        packet += type_tag('s') + PADSTR(v);
+        break;
+      }
+      case 't':
+      case 'r': {
+        const bool up = TYPESTR[0] == 't';
+        IVALUE = 0;
+        const bool answered = read_query(address);
+        if (SENDOSC && !answered) {
+          no_answer(COMMANDSTR);
+          sendable = false;
+          TYPESTR = "i";
+          break;
+        }
+        if (up) {
+          IVALUE = IVALUE == INT32_MAX ? TMIN : IVALUE + 1;
+          if (IVALUE > TMAX) IVALUE = TMIN;
+        } else {
+          IVALUE = IVALUE == INT32_MIN ? TMAX : IVALUE - 1;
+          if (IVALUE < TMIN) IVALUE = TMAX;
+        }
+        TYPESTR = "i";
+        packet += type_tag('i') + int_be(IVALUE);
+        break;
+      }
+      case 'p': {
+        FVALUE = 0.0f;
+        const bool answered = read_query(address);
+        if (SENDOSC && !answered) {
+          no_answer(COMMANDSTR);
+          sendable = false;
+          break;
+        }
+        // A parameter at 0 cannot change by a percentage: the bare address goes out as a read.
+        if (FVALUE == 0.0f || !std::isfinite(FVALUE)) break;
+        if (PVALUE > 1.0f || PVALUE < -1.0f) PVALUE = PVALUE / 100.0f;
+        FVALUE = FVALUE * PVALUE + FVALUE;
+        if (FVALUE < 0.0f) FVALUE = 0.0f;
+        if (FVALUE > 1.0f) FVALUE = 1.0f;
+        TYPESTR = "f";
+        packet += type_tag('f') + float_be(FVALUE);
+        break;
+      }
+      case 'd': {
+        FVALUE = 0.0f;
+        const bool answered = read_query(address);
+        if (SENDOSC && !answered) {
+          no_answer(COMMANDSTR);
+          sendable = false;
+          TYPESTR = "f";
+          break;
+        }
+        float level = OSC2LEVEL(FVALUE) + DVALUE;
+        if (!(level >= -90.0f)) level = -90.0f;
+        if (level > 10.0f) level = 10.0f;
+        FVALUE = LEVEL2OSC(level);
+        TYPESTR = "f";
+        packet += type_tag('f') + float_be(FVALUE);
+        break;
+      }
+      case 'l':
+        FVALUE = LIN2OSC(LVALUE, MINVALUE, MAXVALUE);
+        TYPESTR = "f";
+        if (!std::isfinite(FVALUE)) {
+          add_message("Error: Value does not match the type");
+          sendable = false;
+          break;
+        }
+        packet += type_tag('f') + float_be(FVALUE);
+        break;
+      case 'w': {
+        double delta = 0.0;
+        if (!try_str_to_double(SVALUE, delta)) delta = 0.0;
+        SVALUE.clear();
+        const bool answered = read_query(address);
+        if (SENDOSC && !answered) {
+          no_answer(COMMANDSTR);
+          sendable = false;
+          TYPESTR = "s";
+          break;
+        }
+        double current = 0.0;
+        if (!try_str_to_double(SVALUE, current)) current = 0.0;
+        const double next = STYPE == "I" ? current + delta : current - delta;
+        SVALUE = shortest_float_text(next);
+        TYPESTR = "s";
+        packet += type_tag('s') + PADSTR(SVALUE);
+        break;
+      }
+      default:
+        break; // an unknown letter goes as the bare address, which the console reads as a query
+    }
+  } else {
+    sendable = encode_several(packet);
+    if (!sendable) packet = address;
+  }
+
+  OSCCOMMANDSTR = packet;
+  if (!SENDOSC || !sendable) return;
+  if (COMMANDSTR == "/meters") {
+    const size_t cut = SVALUE.find_first_of(STRDELIM);
+    EXPECTEDCMD = SVALUE.substr(0, cut);
+  } else {
+    EXPECTEDCMD = COMMANDSTR;
+  }
+  send_and_dispatch(packet);
+}
+
+std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, int32_t value) {
+  COMMANDSTR = address;
+  const std::string saved_type = TYPESTR;
+  TYPESTR.clear();
+  const int64_t before = EXPECTED_REPLIES;
+  OSCSENDMSG();
+  const bool answered = EXPECTED_REPLIES != before;
+  TYPESTR = saved_type;
+  if (!answered) {
+    if (SENDOSC) no_answer(address);
+    return std::nullopt;
+  }
+  uint64_t v = static_cast<uint64_t>(static_cast<int64_t>(IVALUE));
+  const auto b = static_cast<uint8_t>(static_cast<uint32_t>(bit) & 0xFF);
+  if (STYPE == "T" || STYPE == "I" || STYPE == "D") {
+    if (GETBIT(v, b)) CLEARBIT(v, b);
+    else SETBIT(v, b);
+  } else if (STYPE == "S") {
+    if (value == 0) CLEARBIT(v, b);
+    else if (value == 1) SETBIT(v, b);
+  }
+  return static_cast<int32_t>(static_cast<uint32_t>(v & 0xFFFFFFFFu));
+}
+
+int32_t GETFXTYPE(const std::string& slot) {
+  const std::string saved_cmd = COMMANDSTR, saved_type = TYPESTR;
+  const int32_t saved_i = IVALUE;
+  const float saved_f = FVALUE;
+  COMMANDSTR = "/fx/" + slot + "/type";
+  TYPESTR.clear();
+  IVALUE = 0;
+  const int64_t before = EXPECTED_REPLIES;
+  OSCSENDMSG();
+  const int32_t result = EXPECTED_REPLIES != before ? IVALUE : -1;
+  COMMANDSTR = saved_cmd;
+  TYPESTR = saved_type;
+  IVALUE = saved_i;
+  FVALUE = saved_f;
+  return result;
+}
+
+} // namespace cuebench

@@ -1,0 +1,31 @@
+// Encodes the current message as one OSC packet, sends it to the console and lets
+// the link dispatch whatever came back. Also the program's read-then-compute types.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cuebench {
+
+void OSCSENDMSG();
+
+// Reads the integer parameter at address and returns it with one bit changed by
+// STYPE; nothing when the console did not answer (or sending is off).
+std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, int32_t value);
+
+// FX type number of a slot as the console reports it; -1 when nothing answers.
+int32_t GETFXTYPE(const std::string& slot);
+
+// Number of expected replies decoded so far; a read-then-compute type compares it
+// around its query to know whether the console answered.
+extern int64_t EXPECTED_REPLIES;
+
+// The wait after each send: DTIME bounded to 0..65535 ms.
+void osc_delay_wait(int32_t ms);
+
+// Sends raw bytes to the console when sending is on, waits DTIME and dispatches.
+void send_and_dispatch(const std::string& packet);
+
+} // namespace cuebench

@@ -1,0 +1,44 @@
+// Test programs' main: a Qt application for the sockets (and widgets), the search
+// pointed at the loopback address, and every test started from the start-up state.
+#ifdef CUEBENCH_TEST_WIDGETS
+#include <QApplication>
+#endif
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "link/appvars.h"
+#include "link/clock.h"
+#include "link/osc_connect.h"
+#include "link/osc_receive.h"
+
+namespace {
+
+class ResetListener : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    cuebench::set_clock({});
+    cuebench::set_sleeper({});
+    cuebench::set_receive_view(nullptr);
+    cuebench::BROADCASTADDR = "127.0.0.1";
+    cuebench::reset_shared_state();
+    cuebench::apply_window_settings(cuebench::WindowSettings{});
+  }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+  // Never send a datagram anywhere but the loopback address.
+  cuebench::BROADCASTADDR = "127.0.0.1";
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  std::unique_ptr<QCoreApplication> app;
+#ifdef CUEBENCH_TEST_WIDGETS
+  app = std::make_unique<QApplication>(argc, argv);
+#else
+  app = std::make_unique<QCoreApplication>(argc, argv);
+#endif
+  testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new ResetListener);
+  return RUN_ALL_TESTS();
+}
