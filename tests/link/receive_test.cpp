@@ -1,0 +1,267 @@
+// The receive decoder: datagrams into the current message and the log.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "link/appvars.h"
+#include "link/commonutils.h"
+#include "link/numtext.h"
+#include "link/osc_connect.h"
+#include "link/osc_receive.h"
+#include "link/osc_sender.h"
+#include "link/osctxrx.h"
+#include "link/udp_component.h"
+#include "support/fake_console.h"
+#include "support/recording_view.h"
+
+namespace cuebench {
+namespace {
+
+using namespace std::string_literals;
+using test::arg_f;
+using test::arg_i;
+using test::arg_s;
+using test::osc_bytes;
+
+class ReceiveTest : public testing::Test {
+protected:
+  void SetUp() override { set_receive_view(&view); }
+  void decode(const std::string& bytes) {
+    begin_receive_event();
+    decode_datagram(bytes);
+  }
+  test::RecordingView view;
+};
+
+TEST_F(ReceiveTest, ExpectedReplyIsDecoded) {
+  EXPECTEDCMD = "/ch/01/mix/fader";
+  decode(osc_bytes("/ch/01/mix/fader", {arg_f(0.75f)}));
+  EXPECT_TRUE(UDPCONNECTED);
+  EXPECT_EQ(COMMANDSTR, "/ch/01/mix/fader");
+  EXPECT_EQ(TYPESTR, "f");
+  EXPECT_EQ(FVALUE, 0.75f);
+  EXPECT_EQ(VALUESTR, "0.7500");
+  EXPECT_EQ(view.log, std::vector<std::string>{"Recd: /ch/01/mix/fader ,f 0.7500"});
+  EXPECT_EQ(view.command, "/ch/01/mix/fader");
+  EXPECT_EQ(view.types, ",f");
+  EXPECT_EQ(view.values, "0.7500");
+}
+
+TEST_F(ReceiveTest, ValueTexts) {
+  struct Case {
+    std::string bytes;
+    std::string family;
+    bool suspend;
+    std::string values;
+  };
+  const Case cases[] = {
+      {osc_bytes("/a", {arg_f(0.75f)}), "Wing", false, "[0.7500]"},
+      {osc_bytes("/a", {arg_i(3)}), "Wing", false, "[3]"},
+      {osc_bytes("/a", {arg_s("x"), arg_f(1), arg_f(2)}), "Wing", true, "x"},
+      {osc_bytes("/a", {arg_s("x"), arg_f(1), arg_i(2)}), "Wing", true, "x"},
+      {osc_bytes("/a", {arg_s("x"), arg_f(1)}), "Wing", true, "x 1.0000"},
+      {osc_bytes("/a", {arg_s("x"), arg_f(1), arg_i(2)}), "X32", false, "x 1.0000 2"},
+      {osc_bytes("/a", {arg_s("a~b")}), "X32", false, "a~b"},
+      {osc_bytes("/a", {arg_f(-0.5f), arg_i(-7)}), "X32", false, "-0.5000 -7"},
+      {osc_bytes("/a", {arg_f(123456.78125f)}), "X32", false, "123456.7812"},
+  };
+  for (const Case& c : cases) {
+    FAMSTR = c.family;
+    SUSPENDMULTI = c.suspend;
+    EXPECTEDCMD = "/a";
+    decode(c.bytes);
+    EXPECT_EQ(VALUESTR, c.values);
+  }
+}
+
+TEST_F(ReceiveTest, OtherAddressesAreShownButNotDecoded) {
+  EXPECTEDCMD = "/ch/01/mix/fader";
+  decode(osc_bytes("/ch/02/mix/fader", {arg_f(0.5f)}));
+  EXPECT_EQ(FVALUE, 0.0f);
+  EXPECT_EQ(VALUESTR, "");
+  EXPECT_EQ(view.log.back(), "Recd: /ch/02/mix/fader ,f ");
+}
+
+TEST_F(ReceiveTest, FirstArgumentOfEachKindPerEvent) {
+  EXPECTEDCMD = "/a";
+  begin_receive_event();
+  decode_datagram(osc_bytes("/a", {arg_i(1), arg_f(0.25f)}));
+  decode_datagram(osc_bytes("/a", {arg_i(2), arg_s("two")}));
+  EXPECT_EQ(IVALUE, 1);
+  EXPECT_EQ(FVALUE, 0.25f);
+  EXPECT_EQ(SVALUE, "two");
+  EXPECT_EQ(VALUESTR, "2 two");
+}
+
+TEST_F(ReceiveTest, NodeRepliesGetTheirSlash) {
+  EXPECTEDCMD = "/node";
+  decode(osc_bytes("node", {arg_s("/ch/01/mix ON -10.0 OFF")}));
+  EXPECT_EQ(COMMANDSTR, "/node");
+  EXPECT_EQ(SVALUE, "/ch/01/mix ON -10.0 OFF");
+}
+
+TEST_F(ReceiveTest, IdentityReplies) {
+  const std::string xair = osc_bytes("/info", {arg_s("V0.04"), arg_s("XR18-5E-91-7A"), arg_s("XR18"), arg_s("1.17")});
+  FAMSTR = "X-Air";
+  EXPECTEDCMD = "/info";
+  decode(xair);
+  EXPECT_EQ(MIXERSTR, "XR18");
+  EXPECT_EQ(VERSTR, "1.17");
+  // The raw text with NULs as blanks, then the decoded strings.
+  EXPECT_EQ(VALUESTR, "V0.04   XR18-5E-91-7A   XR18    1.17     V0.04 XR18-5E-91-7A XR18 1.17");
+  MIXERSTR = "";
+  FAMSTR = "X32";
+  decode(xair);
+  EXPECT_EQ(MIXERSTR, "");
+  decode(osc_bytes("/info", {arg_s("V2.07"), arg_s("osc-server"), arg_s("M32C"), arg_s("4.06")}));
+  EXPECT_EQ(MIXERSTR, "M32");
+
+  FAMSTR = "Wing";
+  EXPECTEDCMD = "/?";
+  decode(osc_bytes("/*", {arg_s("WING,127.0.0.1,PGM,ngc-full,S123,3.0.5")}));
+  EXPECT_EQ(EXPECTEDCMD, "/*");
+  EXPECT_EQ(MIXERSTR, "Wing");
+  EXPECT_EQ(SVALUE, "WING,127.0.0.1,PGM,ngc-full,S123,3.0.5");
+}
+
+TEST_F(ReceiveTest, LogFormats) {
+  EXPECTEDCMD = "/a";
+  view.format = 1;
+  decode(osc_bytes("/a", {arg_i(1)}));
+  EXPECT_EQ(view.log, (std::vector<std::string>{"Recd: /a~~,i~~~~~" "\x01", "Value: 1"}));
+  view.log.clear();
+  view.format = 2;
+  decode(osc_bytes("/a", {arg_i(1)}));
+  EXPECT_EQ(view.log, (std::vector<std::string>{"Recd: 2F 61 00 00 2C 69 00 00 00 00 00 01", "Value: 1"}));
+}
+
+TEST_F(ReceiveTest, ChatEchoesOnce) {
+  CHATMODE = true;
+  EXPECTEDCMD = "/a";
+  decode(osc_bytes("/a", {arg_i(5)}));
+  decode(osc_bytes("/a", {arg_i(6)}));
+  EXPECT_EQ(view.chat, std::vector<std::string>{"Value returned is: 5"});
+  EXPECT_FALSE(CHATMODE);
+}
+
+// Malformed datagrams never crash, never read past the end, never leave garbage.
+TEST_F(ReceiveTest, MalformedDatagrams) {
+  EXPECTEDCMD = "/a";
+  const std::string cases[] = {
+      ""s,
+      "/a"s,                                   // unterminated address
+      "/a\0\0"s,                               // no type tag
+      "/a\0\0,i\0\0"s,                         // integer missing
+      "/a\0\0,i\0\0\0\0"s,                     // integer cut short
+      "/a\0\0,f"s,                             // unterminated type tag
+      "/a\0\0,s\0\0abc"s,                      // unterminated string
+      "/a\0\0,q\0\0\0\0\0\x01"s,               // unknown type letter
+      "/a\0\0,bi\0\0\0\0\x10xy\0\0"s,            // blob longer than the datagram
+      "#bundle\0\0\0\0\0\0\0\0\x01\0\0\0\x08/a\0\0,\0\0\0"s,
+      "abc\0"s,                                // no slash
+      "\0\0\0\0"s,
+  };
+  for (const std::string& bytes : cases) {
+    decode(bytes);
+    EXPECT_EQ(IVALUE, 0);
+    EXPECT_EQ(FVALUE, 0.0f);
+    EXPECT_EQ(SVALUE, "");
+    EXPECT_EQ(VALUESTR, "");
+  }
+  // A blob is skipped and what follows it is still read.
+  decode("/a\0\0,bi\0\0\0\0\x02xy\0\0\0\0\0\x07"s);
+  EXPECT_EQ(IVALUE, 7);
+  // An identity reply without a type tag shows its text.
+  FAMSTR = "X-Air";
+  EXPECTEDCMD = "/info";
+  decode("/info\0\0\0XR18\0\0\0\0" "1.17\0\0\0\0"s);
+  EXPECT_EQ(MIXERSTR, "XR18");
+  EXPECT_EQ(VERSTR, "1.17");
+}
+
+TEST_F(ReceiveTest, OverTheSocketWithTheWaits) {
+  test::FakeConsole console(test::FakeConsole::Family::X32);
+  DTIME = 0;
+  LUDP->set_timeout(200);
+  ASSERT_TRUE(LUDP->Connect("127.0.0.1", console.port()));
+  console.set_value("/ch/01/mix/fader", {arg_f(0.75f)});
+  COMMANDSTR = "/ch/01/mix/fader";
+  TYPESTR = "";
+  OSCSENDMSG();
+  EXPECT_EQ(FVALUE, 0.75f);
+  EXPECT_EQ(view.log, std::vector<std::string>{"Recd: /ch/01/mix/fader ,f 0.7500"});
+  EXPECT_GE(view.pumps, 1);
+}
+
+TEST(Connect, ConnectSearchAndDisconnect) {
+  test::FakeConsole console(test::FakeConsole::Family::XAir, "XR16", "1.22");
+  DTIME = 0;
+  LUDP->set_timeout(200);
+  FAMSTR = "X-Air";
+  OSCCONNECT("127.0.0.1", console.port_text());
+  EXPECT_TRUE(UDPCONNECTED);
+  EXPECT_EQ(MIXERSTR, "XR16");
+  EXPECT_EQ(VERSTR, "1.22");
+  ASSERT_TRUE(console.wait_for(1));
+  EXPECT_EQ(console.packets()[0].bytes, "/info\0\0\0,\0\0\0"s);
+
+  MESSAGESSL.clear();
+  OSCDISCONNECT();
+  EXPECT_FALSE(UDPCONNECTED);
+  EXPECT_EQ(MESSAGESSL, StringList{"Disconnected"});
+
+  // The search's broadcast address is the loopback address in tests.
+  ASSERT_EQ(BROADCASTADDR, "127.0.0.1");
+  EXPECT_EQ(OSCSEARCH(console.port_text()), "127.0.0.1");
+  EXPECT_TRUE(UDPCONNECTED);
+}
+
+TEST(Connect, NobodyAnswers) {
+  test::FakeConsole console;
+  console.set_silent(true);
+  DTIME = 0;
+  LUDP->set_timeout(30);
+  UDPCONNECTED = true; // an earlier connection must not make a dead address look connected
+  OSCCONNECT("127.0.0.1", console.port_text());
+  EXPECT_FALSE(UDPCONNECTED);
+  UDPCONNECTED = true;
+  EXPECT_EQ(OSCSEARCH(console.port_text()), "");
+  EXPECT_FALSE(UDPCONNECTED);
+  EXPECT_THROW(OSCCONNECT("127.0.0.1", "x10023"), EConvertError);
+  EXPECT_THROW(OSCCONNECT("127.0.0.1", "70000"), EConvertError);
+}
+
+TEST(Connect, WingSearchNeedsTheStarReply) {
+  test::FakeConsole wing(test::FakeConsole::Family::Wing);
+  DTIME = 0;
+  LUDP->set_timeout(200);
+  FAMSTR = "Wing";
+  // The Wing's query on another port is "/info", which the Wing does not answer.
+  EXPECT_EQ(OSCSEARCH(wing.port_text()), "");
+  EXPECT_EQ(identity_query("2223"), "/?");
+  EXPECT_EQ(identity_query("10023"), "/info");
+}
+
+// Only the console's own datagrams count; a stranger changes nothing.
+TEST(Connect, DatagramsFromOthersAreDropped) {
+  test::FakeConsole console;
+  test::FakeConsole stranger;
+  DTIME = 0;
+  LUDP->set_timeout(200);
+  OSCCONNECT("127.0.0.1", console.port_text());
+  ASSERT_TRUE(UDPCONNECTED);
+  UDPCONNECTED = false;
+  EXPECTEDCMD = "/ch/01/mix/fader";
+  stranger.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.25f)}), LUDP->local_port());
+  LUDP->set_timeout(50);
+  LUDP->CallAction();
+  EXPECT_FALSE(UDPCONNECTED);
+  EXPECT_EQ(FVALUE, 0.0f);
+  console.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.5f)}), LUDP->local_port());
+  LUDP->CallAction();
+  EXPECT_TRUE(UDPCONNECTED);
+  EXPECT_EQ(FVALUE, 0.5f);
+}
+
+} // namespace
+} // namespace cuebench

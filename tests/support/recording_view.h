@@ -1,0 +1,27 @@
+// A ReceiveView that records what the decoder shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "link/osc_receive.h"
+
+namespace cuebench::test {
+
+struct RecordingView : ReceiveView {
+  std::string command, types, values;
+  std::vector<std::string> log, chat;
+  int format = 0;
+  int pumps = 0;
+  void set_reply_labels(const std::string& c, const std::string& t, const std::string& v) override {
+    command = c;
+    types = t;
+    values = v;
+  }
+  void add_log_line(const std::string& line) override { log.push_back(line); }
+  int record_format() const override { return format; }
+  void add_chat_line(const std::string& line) override { chat.push_back(line); }
+  void pump_events() override { ++pumps; }
+};
+
+} // namespace cuebench::test
