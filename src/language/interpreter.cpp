@@ -1,19 +1,191 @@
 #include "language/interpreter.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "language/commands.h"
+#include "language/tidbit_files.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/numtext.h"
+#include "link/osc_connect.h"
+#include "link/osc_sender.h"
 
 namespace cuebench {
 
-std::string STRIPWCMDSTR(const std::string& line) { return line; }
+namespace {
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Applies edit to the parts of the line outside double quotes: names in quotes
+// (channel names, scene titles, trigger commands) are never rewritten.
+template <typename Edit>
+std::string outside_quotes(const std::string& line, Edit edit) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < line.size()) {
+    const size_t open = line.find('"', pos);
+    out += edit(line.substr(pos, open == std::string::npos ? std::string::npos : open - pos));
+    if (open == std::string::npos) break;
+    const size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) {
+      out += line.substr(open);
+      break;
+    }
+    out += line.substr(open, close - open + 1);
+    pos = close + 1;
+  }
+  return out;
+}
+
+// Removes a unit pattern (" db") only where the unit word ends, so the start of a
+// longer word ("Kick dbl", "500 msec") is never cut.
+std::string remove_unit(const std::string& s, std::string_view unit) {
+  std::string out;
+  size_t pos = 0;
+  while (true) {
+    size_t hit = find_nocase(s, unit, pos);
+    while (hit != std::string::npos) {
+      const size_t end = hit + unit.size();
+      if (end >= s.size() || !is_letter(s[end])) break;
+      hit = find_nocase(s, unit, hit + 1);
+    }
+    if (hit == std::string::npos) break;
+    out.append(s, pos, hit - pos);
+    pos = hit + unit.size();
+  }
+  out.append(s, pos);
+  return out;
+}
+
+// Replaces a whole word (between blanks or the line's ends), without case.
+std::string replace_word(const std::string& s, std::string_view word, std::string_view with) {
+  std::string out;
+  size_t pos = 0;
+  while (true) {
+    size_t hit = find_nocase(s, word, pos);
+    while (hit != std::string::npos) {
+      const bool start_ok = hit == 0 || s[hit - 1] == ' ';
+      const size_t end = hit + word.size();
+      if (start_ok && (end >= s.size() || s[end] == ' ')) break;
+      hit = find_nocase(s, word, hit + 1);
+    }
+    if (hit == std::string::npos) break;
+    out.append(s, pos, hit - pos);
+    out.append(with);
+    pos = hit + word.size();
+  }
+  out.append(s, pos);
+  return out;
+}
+
+bool has_word_outside_quotes(const std::string& line, std::string_view word) {
+  bool found = false;
+  outside_quotes(line, [&](const std::string& part) {
+    if (replace_word(part, word, "") != part) found = true;
+    return part;
+  });
+  return found;
+}
+
+std::string strip_part(std::string s, bool keep_ms) {
+  for (const char* filler : {" to ", " from ", " with ", " by ", " for ", " of ", " current "})
+    s = replace_all_nocase(s, filler, " ");
+  for (const char* unit : {" db", " hz", " %"}) s = remove_unit(s, unit);
+  if (!keep_ms)
+    for (const char* unit : {" ms", " milliseconds", " millisecond"}) s = remove_unit(s, unit);
+  for (const char* unit : {" seconds", " second", " sec"}) s = remove_unit(s, unit);
+  return s;
+}
+
+int32_t clamp_to_int32(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX));
+}
+
+} // namespace
+
+std::string rewrite_informal_verbs(const std::string& line) {
+  const bool to = has_word_outside_quotes(line, "to");
+  std::string s = outside_quotes(line, [&](const std::string& part) {
+    return replace_word(part, "raise", to ? "set" : "increase");
+  });
+  return outside_quotes(s, [&](const std::string& part) {
+    return replace_word(part, "lower", to ? "set" : "decrease");
+  });
+}
+
+std::string STRIPWCMDSTR(const std::string& line) {
+  const bool keep_ms = find_nocase(line, "outp") != std::string::npos && find_nocase(line, "delay") != std::string::npos;
+  return outside_quotes(line, [&](const std::string& part) { return strip_part(part, keep_ms); });
+}
+
 std::string STRIPCMDSTR(const std::string& line) { return STRIPCMD ? STRIPWCMDSTR(line) : line; }
 
-void RUNTIDBITCMD(const std::string& line) {
+void RUNTIDBITCMD(const std::string& input) {
+  const std::string line = rewrite_informal_verbs(input);
   const std::string s = STRIPCMDSTR(line);
-  const std::string verb = TRIMSTR(GETWORD(1, s), 5);
-  if (verb == "delay") DTIME = str_to_int(GETWORD(2, s));
-  else if (verb == "buffe") FADEDELAY = str_to_int(GETWORD(2, s)) + 90;
+  const std::string& cmd = s;
+  const std::string verb = TRIMSTR(GETWORD(1, cmd), 5);
+
+  STYPE.clear();
+  if (verb == "unmut" || verb == "show" || verb == "set" || verb == "mute" || verb == "delet" || verb == "add") STYPE = "S";
+  else if (verb == "toggl") STYPE = "T";
+  else if (verb == "store") STYPE = "O";
+  else if (verb == "incre") STYPE = "I";
+  else if (verb == "get") STYPE = "G";
+  else if (verb == "decre") STYPE = "D";
+  else if (verb == "chang") STYPE = "C";
+
+  const std::string w2 = GETWORD(2, s), w3 = GETWORD(3, s), w4 = GETWORD(4, s);
+  const bool wing = FAMSTR == "Wing";
+
+  if (verb == "xlive" || verb == "x-liv") XLIVECMD(s);
+  else if (verb == "xfade") wing ? WXFADECMD(s) : XFADECMD(s);
+  else if (verb == "wave") WAVECMD(s);
+  else if (verb == "usb") wing ? WUSBCMD(s) : USBCMD(s);
+  else if (verb == "updat") UPDATECMD(s);
+  else if (verb == "unmut") GETSETCHGCMD("set " + w2 + " " + w3 + " mute off");
+  else if (verb == "toggl" || verb == "set" || verb == "incre" || verb == "get" || verb == "decre" || verb == "chang")
+    GETSETCHGCMD(cmd);
+  else if (verb == "tapte") TAPTEMPOCMD(w2, w3);
+  else if (verb == "strip") STRIPFILECMD(s);
+  else if (verb == "store") {
+    int32_t slot = 0;
+    if (try_str_to_int(w2, slot)) {
+      STORECMD(w2, w3, w4);
+    } else {
+      // Stored values are raw console values; the switch comes back even when the line fails.
+      const bool saved = REALVALUES;
+      REALVALUES = false;
+      try {
+        GETSETCHGCMD(cmd);
+      } catch (...) {
+        REALVALUES = saved;
+        throw;
+      }
+      REALVALUES = saved;
+    }
+  } else if (verb == "show") SHOWCMD(s);
+  else if (verb == "searc") CONNECTCMD("", w2, "S");
+  else if (verb == "save") SAVECMD(s);
+  else if (verb == "reset") RESETCMD(w2, w3, w4);
+  else if (verb == "recal") RECALLCMD(w2, w3, w4);
+  else if (verb == "pause") osc_delay_wait(str_to_int(w2)); // bounded to 0..65535 ms
+  else if (verb == "mute") GETSETCHGCMD("set " + w2 + " " + w3 + " mute on");
+  else if (verb == "load") LOADCMD(s);
+  else if (verb == "launc") LAUNCHCMD(s);
+  else if (verb == "impor") IMPORTCMD(s);
+  else if (verb == "go") GOCMD(s);
+  else if (verb == "fader" || verb == "fade") wing ? WFADECMD(s) : FADECMD(s);
+  else if (verb == "expor") EXPORTCMD(s);
+  else if (verb == "disco") OSCDISCONNECT();
+  else if (verb == "delet") DELETECMD(s);
+  else if (verb == "delay") DTIME = clamp_to_int32(str_to_int(w2)); // a delay is never negative
+  else if (verb == "cross") CROSSFADECMD(s);
+  else if (verb == "conne") CONNECTCMD(w2, w3, "C");
+  else if (verb == "clear") CLEARCMD(s);
+  else if (verb == "buffe") FADEDELAY = clamp_to_int32(int64_t{str_to_int(w2)} + 90);
+  else if (verb == "add") ADDCMD(s);
 }
 
 } // namespace cuebench

@@ -1,8 +1,60 @@
 #include "language/tidbit_files.h"
 
+#include "language/interpreter.h"
+#include "link/appvars.h"
+#include "link/commonutils.h"
+#include "link/osc_sender.h"
+#include "link/osc_text_line.h"
+#include "link/text_files.h"
+
 namespace cuebench {
 
-bool SENDTIDBITFILE(const std::string&) { return false; }
-void STRIPFILECMD(const std::string&) {}
+bool SENDTIDBITFILE(const std::string& path) {
+  std::string found;
+  for (const std::string& candidate : {path, APPPATH + file_name_part(path), TIDBITDIR + file_name_part(path)}) {
+    if (file_exists(candidate)) {
+      found = candidate;
+      break;
+    }
+  }
+  StringList lines;
+  if (found.empty() || !read_lines(found, lines)) {
+    add_message("Error: Tidbit file " + path + " does not exist");
+    return false;
+  }
+  // A file with no raw line that was found and run counts as sent.
+  bool result = true;
+  for (const std::string& line : lines) {
+    OSCCLEARVALUES();
+    if (line.empty() || line[0] != '/') {
+      RUNTIDBITCMD(line);
+    } else if (STRTOOSC(line)) {
+      add_message("Sent: " + line);
+      OSCSENDMSG();
+      result = true;
+    } else {
+      add_message("Error: Value does not match the type");
+      result = false;
+    }
+  }
+  return result;
+}
+
+void STRIPFILECMD(const std::string& input) {
+  const std::string line = replace_all_nocase(input, " file ", " ");
+  const std::string infile = GETWORD(2, line), outfile = GETWORD(3, line);
+  StringList lines;
+  if (!file_exists(infile) || !read_lines(infile, lines)) {
+    add_message("Infile " + infile + " does not exist");
+    return;
+  }
+  for (std::string& l : lines)
+    if (l.empty() || l[0] != '#') l = GETWORD(1, l);
+  if (!write_lines(outfile, lines)) {
+    add_message("Error: Could not write file " + outfile);
+    return;
+  }
+  add_message("File " + infile + " has been stripped");
+}
 
 } // namespace cuebench

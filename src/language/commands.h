@@ -1,0 +1,51 @@
+// The command routines that the interpreter dispatches to, one per verb.
+// Routines whose subsystems are not built yet live in pending_commands.cpp and
+// report that they are not available; each is replaced there when it arrives.
+#pragma once
+
+#include <string>
+
+namespace cuebench {
+
+// Request dispatcher for get/set/change/toggle/increase/decrease/store lines.
+void GETSETCHGCMD(const std::string& line);
+
+// Memory slots.
+void STORECMD(const std::string& slot, const std::string& area, const std::string& index);
+void RECALLCMD(const std::string& slot, const std::string& what, const std::string& extra);
+void CLEARCMD(const std::string& line);
+void RESETCMD(const std::string& slot, const std::string& area, const std::string& index);
+
+// Fades, cross-fades and the fader wave.
+void FADECMD(const std::string& line);
+void WFADECMD(const std::string& line);
+void XFADECMD(const std::string& line);
+void WXFADECMD(const std::string& line);
+void CROSSFADECMD(const std::string& line);
+void WAVECMD(const std::string& line);
+
+// Show commands and scene files.
+void SAVECMD(const std::string& line);
+void LOADCMD(const std::string& line);
+void LAUNCHCMD(const std::string& line);
+void GOCMD(const std::string& line);
+void DELETECMD(const std::string& line);
+void ADDCMD(const std::string& line);
+void IMPORTCMD(const std::string& line);
+void EXPORTCMD(const std::string& line);
+void UPDATECMD(const std::string& line);
+void SHOWCMD(const std::string& line);
+
+// Recorders and tap tempo.
+void USBCMD(const std::string& line);
+void WUSBCMD(const std::string& line);
+void XLIVECMD(const std::string& line);
+void TAPTEMPOCMD(const std::string& fx, const std::string& parameter);
+
+// Connect or search: mode "C" connects to ip and port, "S" searches on the port.
+void CONNECTCMD(const std::string& ip, const std::string& port, const std::string& mode);
+
+// The line every routine that is not built yet reports.
+void report_not_available(const std::string& what);
+
+} // namespace cuebench
