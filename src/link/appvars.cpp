@@ -2,6 +2,7 @@
 
 #include "link/commonutils.h"
 #include "link/osctxrx.h"
+#include "model/name_tables.h"
 
 namespace cuebench {
 
@@ -92,6 +93,7 @@ void reset_shared_state() {
   init_appvars();
   reset_commonutils();
   reset_osctxrx();
+  reset_name_tables();
 }
 
 void apply_window_settings(const WindowSettings& s) {

@@ -1,7 +1,16 @@
 // The request dispatcher: get/set/change/toggle/increase/decrease/store lines
-// about one area of a console become OSC messages.
+// about one area of a console become OSC messages (GETSETCHGCMD, declared with
+// the other command routines).
 #pragma once
 
 #include <string>
 
 #include "language/commands.h"
+
+namespace cuebench {
+
+// Index text of index n for the area word (first four letters of word 2, lower case)
+// in the current family.
+std::string area_index_text(const std::string& area, int64_t n);
+
+} // namespace cuebench

@@ -1,0 +1,207 @@
+#include "model/strip_processor.h"
+
+#include "link/appvars.h"
+#include "link/commonutils.h"
+#include "link/numtext.h"
+#include "link/osctxrx.h"
+#include "model/area_processors.h"
+#include "model/change_helpers.h"
+#include "model/name_tables.h"
+
+namespace cuebench {
+
+namespace {
+
+bool without_index(const std::string& prefix) {
+  return prefix == "/rtn/aux" || prefix == "/lr" || prefix == "/main/st" || prefix == "/main/m";
+}
+
+std::string solo_name(const StripWords& w) {
+  const std::string& a = w.area;
+  if (a == "send" || a == "fxse") return "SEND" + w.index;
+  if (a == "mono" || a == "mc") return "M/C";
+  if (a == "matr") return "MTX" + w.index;
+  if (a == "main" || a == "lr") return "L/R";
+  if (a == "fxrt" || a == "fxre") return "FXRTN" + w.index;
+  if (a == "dca") {
+    int32_t n = 0;
+    if (FAMSTR == "X32" && try_str_to_int(w.index, n)) return "DCA" + ADDZEROPREFIX(n, 2);
+    return "DCA" + w.index;
+  }
+  if (a == "chan") return "CH" + w.index;
+  if (a == "bus") return "BUS" + w.index;
+  if (a == "aux") return "AUX" + w.index;
+  return {};
+}
+
+void refuse() {
+  add_message("Incorrect value");
+  CONVOK = false;
+}
+
+// Address of the headamp that feeds the strip, for the gain and phantom rows; empty
+// (with a report) when the strip has none.
+std::string headamp_address(const StripWords& w, const std::string& suffix, bool gain) {
+  if (w.prefix == "/headamp") return "/headamp/" + w.index + suffix;
+  int32_t ch = 0;
+  // Only input channels are fed by a headamp.
+  if (w.prefix.rfind("/ch/", 0) != 0 || !try_str_to_int(w.index, ch)) {
+    add_message("Error: Only a channel has a headamp");
+    CONVOK = false;
+    return {};
+  }
+  int32_t ha = GETHANO(ch);
+  if (ha < 0) {
+    CONVOK = false;
+    return {};
+  }
+  if (gain && (MIXERSTR == "XR12" || MIXERSTR == "MR12") && ha > 4) ha += 12;
+  return "/headamp/" + ADDZEROPREFIX(ha, FAMSTR == "X32" ? 3 : 2) + suffix;
+}
+
+std::string link_address(const StripWords& w) {
+  std::string base;
+  if (w.area == "matr") base = "/config/mtxlink/";
+  else if (w.area == "fxrt" || w.area == "fxre") base = "/config/fxlink/";
+  else if (w.area == "chan") base = "/config/chlink/";
+  else if (w.area == "bus") base = "/config/buslink/";
+  else if (w.area == "aux") base = "/config/auxlink/";
+  else return {};
+  const int64_t n = str_to_int(w.index);
+  return base + (n % 2 != 0 ? int_to_str(n) + "-" + int_to_str(n + 1) : int_to_str(n - 1) + "-" + int_to_str(n));
+}
+
+void strip_row(const StripWords& w) {
+  const std::string& k = w.key;
+  const std::string& p = w.prefix;
+  const bool x32 = FAMSTR == "X32", xair = FAMSTR == "X-Air";
+  if (k == "trim") {
+    LIN2OSCCHG(-18.0f, 18.0f, w.v2, p + "/preamp/trim");
+  } else if (k == "st" || k == "main" || k == "lr") {
+    if (x32) OFFONCHG("o", w.v1, p + "/mix/st");
+    else if (xair) OFFONCHG("o", w.v1, p + "/mix/lr");
+  } else if (k == "sourc") {
+    if (x32) LISTIDX("sourc", w.v1, p + "/config/source");
+    else if (xair) LISTIDX(w.area == "aux" ? "auxsr" : "insrc", w.v1, p + "/config/insrc");
+  } else if (k == "solo") {
+    const int32_t pos = name_index(x32 ? SOLOSW : SOLOSW2, solo_name(w));
+    if (pos < 0) return refuse();
+    OFFONCHG("o", w.v1, "/-stat/solosw/" + ADDZEROPREFIX(pos, 2));
+  } else if (strip_dynamics_eq_sends(w)) {
+    // gate, compressor, EQ and send rows
+  } else if (k == "retur") {
+    const std::string sub = TRIMSTR(w.v1, 4);
+    if (sub == "trim") LIN2OSCCHG(-18.0f, 18.0f, w.v2, p + "/preamp/rtntrim");
+    else if (sub == "swit") OFFONCHG("o", w.v2, p + "/preamp/rtnsw");
+    else if (sub == "sour") LISTIDX(w.area == "aux" ? "auxsr" : "insrc", w.v2, p + "/config/insrc");
+  } else if (k == "retso") {
+    LISTIDX("rtnsr", w.v1, p + "/config/rtnsrc");
+  } else if (k == "phant") {
+    const std::string addr = headamp_address(w, "/phantom", false);
+    if (!addr.empty()) OFFONCHG("o", w.v1, addr);
+  } else if (k == "pan") {
+    LIN2OSCCHG(-100.0f, 100.0f, w.v1, p + "/mix/pan");
+  } else if (k == "on") {
+    OFFONCHG("o", w.v1, p + "/mix/on");
+  } else if (k == "name") {
+    // Only a set writes the name; a get or store reads it, a step has no meaning for it.
+    if (STYPE == "T" || STYPE == "I" || STYPE == "D") return;
+    COMMANDSTR = p + "/config/name";
+    if (STYPE == "S") {
+      TYPESTR = "s";
+      SVALUE = UNQUOTESTR(w.v1);
+    }
+  } else if (k == "muteg") {
+    GROUPCHG(w.v2, w.v1, p + "/grp/mute");
+  } else if (k == "mute") {
+    OFFONCHG("m", w.v1, p + (w.area == "dca" ? "/on" : "/mix/on"));
+  } else if (k == "mono" || k == "m") {
+    if (!x32) return;
+    const std::string sub = TRIMSTR(w.v2, 4);
+    if (sub == "on") OFFONCHG("o", w.v3, p + "/mix/mono");
+    else if (sub == "leve" || sub == "fade") LEVEL2OSCCHG(w.v3, p + "/mix/mlevel");
+  } else if (k == "link") {
+    if (w.index.empty()) return;
+    const std::string addr = link_address(w);
+    if (addr.empty()) return;
+    int32_t n = 0;
+    // Over a range, each pair is switched once, from its odd member.
+    if (CHRANGE && try_str_to_int(w.index, n) && n % 2 == 0) return;
+    OFFONCHG("o", w.v1, addr);
+  } else if (k == "inver") {
+    OFFONCHG("o", w.v2, p + "/preamp/invert");
+  } else if (k == "insou") {
+    LISTIDX("insrc", w.v1, p + "/config/insrc");
+  } else if (k == "inser") {
+    const std::string sub = TRIMSTR(w.v1, 5);
+    if (sub == "selec" || sub == "sel") {
+      LISTIDX("insel", w.v2, p + "/insert/sel");
+    } else if (sub == "posit" || sub == "pos") {
+      const std::string where = TRIMSTR(w.v2, 4);
+      if (where == "pre") OFFONCHG("o", "off", p + "/insert/pos");
+      else if (where == "post") OFFONCHG("o", "on", p + "/insert/pos");
+    } else if (sub == "on" || sub == "off" || sub.empty()) {
+      OFFONCHG("o", sub, p + "/insert/on");
+    }
+  } else if (k == "icon") {
+    COMMANDSTR = p + "/config/icon";
+    if (STYPE == "S") {
+      const std::string v = TRIMSTR(w.v1, 3) == "off" ? std::string("1") : w.v1;
+      if (!try_str_to_int(v, IVALUE)) CONVOK = false;
+    }
+  } else if (k == "gain") {
+    const std::string addr = headamp_address(w, "/gain", true);
+    if (!addr.empty()) LIN2OSCCHG(-12.0f, 60.0f, w.v1, addr);
+  } else if (k == "fader") {
+    LEVEL2OSCCHG(w.v1, p + (w.area == "dca" ? "/fader" : "/mix/fader"));
+  } else if (k == "dca") {
+    GROUPCHG(w.v2, w.v1, p + "/grp/dca");
+  } else if (k == "color") {
+    LISTIDX("color", w.v1, p + "/config/color");
+  } else if (k == "autom" || k == "auto") {
+    const std::string first = TRIMSTR(w.v1, 1);
+    if (first == "w") LIN2OSCCHG(-12.0f, 12.0f, w.v2, p + "/automix/weight");
+    else if (first == "g") LISTIDX("autog", w.v2, p + "/automix/group");
+    else LISTIDX("autog", w.v1, p + "/automix/group");
+  }
+}
+
+} // namespace
+
+void CHSTRIPPROCESS(const std::string& prefix, const std::string& line, const std::string& index) {
+  processor_frame();
+  StripWords w;
+  w.prefix = prefix;
+  w.line = line;
+  w.index = index;
+  w.area = TRIMSTR(GETWORD(2, line), 4);
+  const int first = without_index(prefix) ? 3 : 4;
+  w.param = GETWORD(first, line);
+  w.key = TRIMSTR(w.param, 5);
+  w.v1 = GETWORD(first + 1, line);
+  w.v2 = GETWORD(first + 2, line);
+  w.v3 = GETWORD(first + 3, line);
+  strip_row(w);
+}
+
+int32_t GETHANO(int32_t ch) {
+  const std::string saved_type = TYPESTR;
+  int32_t result = -1;
+  const bool x32 = FAMSTR == "X32";
+  if (read_current_value("/ch/" + ADDZEROPREFIX(ch, 2) + (x32 ? "/config/source" : "/config/insrc"))) {
+    const int32_t src = IVALUE;
+    if (!x32) {
+      if (src >= 0 && src <= 15) result = src + 1;
+    } else if (src >= 1 && src <= 32) {
+      static const char* const blocks[] = {"1-8", "9-16", "17-24", "25-32"};
+      if (read_current_value(std::string("/config/routing/IN/") + blocks[(src - 1) / 8])) {
+        const int32_t block = IVALUE;
+        if (block >= 0 && block < 16) result = block * 8 + (src - 1) % 8;
+      }
+    }
+  }
+  TYPESTR = saved_type;
+  return result;
+}
+
+} // namespace cuebench

@@ -1,0 +1,43 @@
+// A fixture that points the link at a fake console of one family.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "link/appvars.h"
+#include "link/commonutils.h"
+#include "link/udp_component.h"
+#include "link/osctxrx.h"
+#include "support/fake_console.h"
+
+namespace cuebench::test {
+
+class ConsoleFixture {
+public:
+  explicit ConsoleFixture(FakeConsole::Family family) : console(family) {
+    DTIME = 0;
+    // Loopback replies arrive at once; a shorter wait keeps the suite quick.
+    LUDP->set_timeout(30);
+    LUDP->Connect("127.0.0.1", console.port());
+    FAMSTR = family == FakeConsole::Family::X32 ? "X32" : family == FakeConsole::Family::XAir ? "X-Air" : "Wing";
+    MIXERSTR = family == FakeConsole::Family::X32 ? "X32" : family == FakeConsole::Family::XAir ? "XR18" : "Wing";
+  }
+  // Packets that carry values, as "address ,types value..." texts.
+  std::vector<std::string> written() const {
+    std::vector<std::string> out;
+    for (const OscPacket& p : console.writes()) out.push_back(describe(p));
+    return out;
+  }
+  std::vector<std::string> all() const {
+    std::vector<std::string> out;
+    for (const OscPacket& p : console.packets()) out.push_back(describe(p));
+    return out;
+  }
+  static std::string describe(const OscPacket& p);
+
+  FakeConsole console;
+};
+
+} // namespace cuebench::test
