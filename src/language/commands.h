@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "language/settings_commands.h"
+#include "language/triggers.h"
+
 namespace cuebench {
 
 // Request dispatcher for get/set/change/toggle/increase/decrease/store lines.
@@ -41,19 +44,6 @@ void USBCMD(const std::string& line);
 void WUSBCMD(const std::string& line);
 void XLIVECMD(const std::string& line);
 void TAPTEMPOCMD(const std::string& fx, const std::string& parameter);
-
-// Settings reachable through commands (value word, operation letter).
-void DELAYCHG(const std::string& value, const std::string& op);
-void FADEDELAYCHG(const std::string& value, const std::string& op);
-void NEWFADECHG(const std::string& value, const std::string& op);
-void STRIPCMDCHG(const std::string& value, const std::string& op);
-void MIXERCHG(const std::string& value, const std::string& op);
-void FAMILYCHG(const std::string& value, const std::string& op);
-// Time triggers and countdowns: the request line, the slot word, the operation letter.
-void TRIGGERCHG(const std::string& line, const std::string& slot, const std::string& op);
-
-// Connect or search: mode "C" connects to ip and port, "S" searches on the port.
-void CONNECTCMD(const std::string& ip, const std::string& port, const std::string& mode);
 
 // The line every routine that is not built yet reports.
 void report_not_available(const std::string& what);

@@ -33,13 +33,5 @@ void USBCMD(const std::string&) { report_not_available("usb"); }
 void WUSBCMD(const std::string&) { report_not_available("usb"); }
 void XLIVECMD(const std::string&) { report_not_available("xlive"); }
 void TAPTEMPOCMD(const std::string&, const std::string&) { report_not_available("taptempo"); }
-void DELAYCHG(const std::string&, const std::string&) { report_not_available("delay"); }
-void FADEDELAYCHG(const std::string&, const std::string&) { report_not_available("fadedelay"); }
-void NEWFADECHG(const std::string&, const std::string&) { report_not_available("newfade"); }
-void STRIPCMDCHG(const std::string&, const std::string&) { report_not_available("strip"); }
-void MIXERCHG(const std::string&, const std::string&) { report_not_available("mixer"); }
-void FAMILYCHG(const std::string&, const std::string&) { report_not_available("family"); }
-void TRIGGERCHG(const std::string&, const std::string&, const std::string&) { report_not_available("trigger"); }
-void CONNECTCMD(const std::string&, const std::string&, const std::string&) { report_not_available("connect"); }
 
 } // namespace cuebench
