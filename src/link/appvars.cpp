@@ -77,6 +77,7 @@ void zero_all() {
   SCENEWAIT = SNAPWAIT = PRESETWAIT = 0;
   STARTTIME = CURTIME = 0.0;
   FXTYPEIDX = 0;
+  fx_type_slot = 0;
   BUFVAL = 0;
   STRIPCMD = false;
 }

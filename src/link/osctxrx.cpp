@@ -18,6 +18,17 @@ TDateTime STARTTIME = 0.0;
 TDateTime CURTIME = 0.0;
 bool CONVOK = true;
 int32_t FXTYPEIDX = -1;
+int32_t fx_type_slot = 0;
+
+void set_fx_type_in_hand(int32_t slot, int32_t type) {
+  fx_type_slot = slot;
+  FXTYPEIDX = type;
+}
+
+void clear_fx_type_in_hand() {
+  fx_type_slot = 0;
+  FXTYPEIDX = -1;
+}
 
 TOscUDP::TOscUDP() {
   COMMANDSTR.clear();
@@ -58,7 +69,7 @@ void reset_osctxrx() {
   REALVALUES = false;
   CONVOK = true;
   ONTYPE = "ON";
-  FXTYPEIDX = -1;
+  clear_fx_type_in_hand();
   STRIPCMD = true;
   CHRANGE = false;
   SUSPENDMULTI = false;

@@ -24,6 +24,14 @@ extern TDateTime CURTIME;
 
 extern bool CONVOK;       // the request processor produced a valid message
 extern int32_t FXTYPEIDX; // FX type of the slot in hand, -1 unknown
+// The FX slot (1 to 8) that FXTYPEIDX was read for, 0 with no type in hand. A type
+// holds only for replies of its own slot, so it is always set together with it.
+extern int32_t fx_type_slot;
+
+// Announces the type the console reported for slot, right before a message whose
+// reply may be shown as text; the next FX reply takes it and clears both.
+void set_fx_type_in_hand(int32_t slot, int32_t type);
+void clear_fx_type_in_hand();
 
 // The link object: it has no fields; constructing it sets the link and timing
 // defaults and creates LUDP.

@@ -9,6 +9,7 @@ namespace cuebench {
 namespace {
 
 TEST(SharedState, StartUpDefaultsBeforeAndAfterTheWindowSettings) {
+  set_fx_type_in_hand(3, 7);
   reset_shared_state();
   // Before the window reads its settings the link object's delay stands.
   EXPECT_EQ(DTIME, 5);
@@ -50,6 +51,7 @@ TEST(SharedState, LinkObjectAndInitialiserDefaults) {
   EXPECT_TRUE(CONVOK);
   EXPECT_EQ(ONTYPE, "ON");
   EXPECT_EQ(FXTYPEIDX, -1);
+  EXPECT_EQ(fx_type_slot, 0);
   EXPECT_FALSE(CHRANGE);
   EXPECT_FALSE(SUSPENDMULTI);
   EXPECT_TRUE(CURRIP.empty());
