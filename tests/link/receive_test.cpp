@@ -253,7 +253,6 @@ TEST(Connect, DatagramsFromOthersAreDropped) {
   UDPCONNECTED = false;
   EXPECTEDCMD = "/ch/01/mix/fader";
   stranger.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.25f)}), LUDP->local_port());
-  LUDP->set_timeout(50);
   LUDP->CallAction();
   EXPECT_FALSE(UDPCONNECTED);
   EXPECT_EQ(FVALUE, 0.0f);

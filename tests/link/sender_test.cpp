@@ -28,8 +28,8 @@ class SenderTest : public testing::Test {
 protected:
   void SetUp() override {
     DTIME = 0;
-    // Loopback replies take well under a millisecond; a shorter wait keeps the suite quick.
-    LUDP->set_timeout(30);
+    // The link's own time-out: loaded machines (sanitizers, parallel tests) need it.
+    LUDP->set_timeout(100);
     ASSERT_TRUE(LUDP->Connect("127.0.0.1", console.port()));
     FAMSTR = "X32";
   }

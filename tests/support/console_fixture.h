@@ -18,8 +18,8 @@ class ConsoleFixture {
 public:
   explicit ConsoleFixture(FakeConsole::Family family) : console(family) {
     DTIME = 0;
-    // Loopback replies arrive at once; a shorter wait keeps the suite quick.
-    LUDP->set_timeout(30);
+    // The link's own time-out: loaded machines (sanitizers, parallel tests) need it.
+    LUDP->set_timeout(100);
     LUDP->Connect("127.0.0.1", console.port());
     FAMSTR = family == FakeConsole::Family::X32 ? "X32" : family == FakeConsole::Family::XAir ? "X-Air" : "Wing";
     MIXERSTR = family == FakeConsole::Family::X32 ? "X32" : family == FakeConsole::Family::XAir ? "XR18" : "Wing";
