@@ -1,0 +1,63 @@
+// The seam for message boxes and file dialogs: the window asks through dialogs(), so
+// tests install their own answers and never block on a modal box. Also the guard that
+// reports an error escaping a handler the way the application's default handler does.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+namespace cuebench {
+
+struct FileDialogRequest {
+  QStringList filters;     // "Cabinets (*.cot)", ...
+  QString selected_filter; // one of filters
+  QString directory;
+  QString file_name;       // proposed name
+  QString default_suffix;  // without the dot
+  bool multiple = false;   // open: several files may be chosen
+};
+
+class Dialogs {
+public:
+  virtual ~Dialogs() = default;
+  virtual void show_message(QWidget* parent, const QString& text) = 0;
+  // The chosen files; empty when cancelled.
+  virtual QStringList open_file_names(QWidget* parent, const FileDialogRequest& request) = 0;
+  // The chosen file; empty when cancelled. Asks before overwriting.
+  virtual QString save_file_name(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+// The filters of the window's open dialog and save dialog.
+QStringList open_dialog_filters();
+QStringList save_dialog_filters();
+
+// The dialogs in use: the real ones unless a test installed others.
+Dialogs& dialogs();
+// Installs d (not owned); nullptr restores the real dialogs.
+void set_dialogs(Dialogs* d);
+
+// A message box with text over the program's main window.
+void show_message(const QString& text);
+
+// Reports an exception that escaped a handler: a message box with its text.
+void report_exception(const std::exception& e);
+void report_unknown_exception();
+
+// Runs f; an exception ends the handler and is reported, never reaching the event loop.
+template <class F>
+void guarded(F&& f) noexcept {
+  try {
+    std::forward<F>(f)();
+  } catch (const std::exception& e) {
+    report_exception(e);
+  } catch (...) {
+    report_unknown_exception();
+  }
+}
+
+} // namespace cuebench

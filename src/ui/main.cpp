@@ -1,0 +1,24 @@
+// The program: one main window on the one user-interface thread.
+#include <QApplication>
+
+#include "link/appvars.h"
+#include "link/osctxrx.h"
+#include "link/udp_component.h"
+#include "ui/unit1.h"
+
+int main(int argc, char** argv) {
+  // The modules' initialisations in their order: shared state, utilities, the link.
+  cuebench::reset_shared_state();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("cuebench"));
+  QApplication::setApplicationVersion(QString::fromStdString(cuebench::program_version()));
+
+  auto* form = new cuebench::TForm1;
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  form->show();
+  const int rc = QApplication::exec();
+
+  delete cuebench::LUDP;
+  cuebench::LUDP = nullptr;
+  return rc;
+}

@@ -1,0 +1,56 @@
+#include "ui/pages/testing_page.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace cuebench {
+
+namespace {
+
+// Lines the log keeps; a long show must not make it grow without bound.
+constexpr int LOG_LINES = 20000;
+
+QLabel* reply_label(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFrameShape(QFrame::StyledPanel);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setAutoFillBackground(true);
+  label->setMinimumWidth(40);
+  label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  return label;
+}
+
+} // namespace
+
+TestingPage::TestingPage(QWidget* parent) : Page(parent) {
+  setObjectName("TestingTabSheet");
+  auto* layout = new QVBoxLayout(this);
+
+  auto* received = new QGroupBox(tr("Received OSC"), this);
+  auto* grid = new QGridLayout(received);
+  RetCmdText = reply_label(received, "RetCmdText");
+  RetTypeText = reply_label(received, "RetTypeText");
+  RetValueText = reply_label(received, "RetValueText");
+  grid->addWidget(RetCmdText, 0, 0);
+  grid->addWidget(RetTypeText, 0, 1);
+  grid->addWidget(RetValueText, 0, 2);
+  grid->setColumnStretch(0, 3);
+  grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 3);
+  layout->addWidget(received);
+
+  TestMemo = new QPlainTextEdit(this);
+  TestMemo->setObjectName("TestMemo");
+  TestMemo->setReadOnly(true);
+  TestMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  TestMemo->setMaximumBlockCount(LOG_LINES);
+  TestMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  layout->addWidget(TestMemo, 1);
+}
+
+} // namespace cuebench

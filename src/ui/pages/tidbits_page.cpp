@@ -1,0 +1,447 @@
+#include "ui/pages/tidbits_page.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+#include "link/appvars.h"
+#include "link/commonutils.h"
+#include "ui/dialogs.h"
+#include "ui/file_io.h"
+#include "ui/settings.h"
+#include "ui/string_grid.h"
+#include "ui/unit1.h"
+#include "ui/zip_archive.h"
+
+namespace cuebench {
+
+namespace {
+
+QString cabinet_missing(const std::string& path) { return qstr("Cabinet file " + path + " does not exist"); }
+std::string tidbit_missing(const std::string& path) { return "Tidbit file " + path + " does not exist"; }
+
+void report_save_failure(const std::string& path, const std::string& reason) {
+  show_message(qstr("Could not save " + path + (reason.empty() ? "" : ": " + reason)));
+}
+
+void report_problems(const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  std::string text;
+  for (const std::string& p : problems) text += (text.empty() ? "" : "\n") + p;
+  show_message(qstr(text));
+}
+
+// The folder archives are unpacked into: the tidbit folder, never the root folder.
+std::string import_folder() {
+  if (TIDBITDIR.empty() || TIDBITDIR == "/") return tidbit_folder("");
+  return with_trailing_slash(TIDBITDIR);
+}
+
+// The title of a tidbit file: the text between the first two double quotes of line 1.
+std::string file_title(const std::string& first_line) {
+  const size_t open = first_line.find('"');
+  if (open == std::string::npos) return {};
+  const size_t close = first_line.find('"', open + 1);
+  if (close == std::string::npos) return {};
+  return first_line.substr(open + 1, close - open - 1);
+}
+
+std::string analysis_field(const std::string& text) {
+  // Inner quotes are doubled, so the analysis stays a comma-separated file that any
+  // reader splits where it was written.
+  return "\"" + replace_all(text, "\"", "\"\"") + "\"";
+}
+
+FileDialogRequest dialog_request(QStringList filters, const char* selected, const char* suffix) {
+  FileDialogRequest r;
+  r.filters = std::move(filters);
+  r.selected_filter = QString::fromLatin1(selected);
+  r.default_suffix = QString::fromLatin1(suffix);
+  r.directory = qstr(TIDBITDIR);
+  return r;
+}
+
+} // namespace
+
+TidbitsPage::TidbitsPage(QWidget* parent) : Page(parent) {
+  setObjectName("TidbitsTabSheet");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(4);
+
+  TidbitToolBar = new QToolBar(this);
+  TidbitToolBar->setObjectName("TidbitToolBar");
+  TidbitToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  TidbitToolBar->setIconSize(QSize(14, 14));
+  layout->addWidget(TidbitToolBar);
+
+  QToolButton* load = tool_button("LoadToolButton", tr("Load"), tr("Load a tidbit to current location"));
+  QToolButton* load_cab = tool_button("LoadCabToolButton", tr("Load Cab"), tr("Load a cabinet of tidbits"));
+  // Save, ->X-Air and Convert belong to the editor and the tidbit send; they are
+  // enabled where their handlers are connected.
+  tool_button("SaveToolBtn", tr("Save"), tr("Save current tidbit"))->setEnabled(false);
+  QToolButton* save_cab = tool_button("SaveCabToolBtn", tr("Save Cab"), tr("Save a cabinet of tidbits"));
+  TidbitToolBar->addSeparator();
+  tool_button("ToXairToolButton", tr("->X-Air"), tr("Send tidbit to X-Air"))->setEnabled(false);
+  tool_button("ConvertToolButton", tr("Convert"), tr("Convert tidbit to snippet"))->setEnabled(false);
+  TidbitToolBar->addSeparator();
+  QToolButton* up = tool_button("MoveUpToolBtn", tr("Move"), tr("Move tidbit up the list"));
+  up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  QToolButton* down = tool_button("MoveDownToolBtn", tr("Move"), tr("Move tidbit down the list"));
+  down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  QToolButton* ins = tool_button("InsToolBtn", tr("Insert"), tr("Insert a blank line to list"));
+  QToolButton* del = tool_button("DelToolBtn", tr("Remove"), tr("Remove tidbit from list"));
+  QToolButton* add = tool_button("AddToolBtn", tr("Add"), tr("Add a blank line to the end of the list"));
+  QToolButton* clear = tool_button("ClearListToolBtn", tr("Clear"), tr("Clear the list completely"));
+
+  auto on = [this](QToolButton* b, void (TidbitsPage::*handler)()) {
+    connect(b, &QToolButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+  };
+  on(load, &TidbitsPage::LoadToolButtonClick);
+  on(load_cab, &TidbitsPage::LoadCabToolButtonClick);
+  on(save_cab, &TidbitsPage::SaveCabToolBtnClick);
+  on(up, &TidbitsPage::MoveUpToolBtnClick);
+  on(down, &TidbitsPage::MoveDownToolBtnClick);
+  on(ins, &TidbitsPage::InsToolBtnClick);
+  on(del, &TidbitsPage::DelToolBtnClick);
+  on(add, &TidbitsPage::AddToolBtnClick);
+  on(clear, &TidbitsPage::ClearListToolBtnClick);
+
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName("TidbitsSplitter");
+  splitter->setChildrenCollapsible(false);
+  layout->addWidget(splitter, 1);
+
+  TidbitsStringGrid = new StringGrid({tr("Section"), tr("Tidbit"), tr("Filename")}, splitter);
+  TidbitsStringGrid->setObjectName("TidbitsStringGrid");
+  TidbitsStringGrid->setColumnWidth(0, 70);
+  TidbitsStringGrid->setColumnWidth(1, 110);
+  TidbitsStringGrid->setMinimumWidth(160);
+  TidbitsStringGrid->on_row_changed = [this](int from, int to) { guarded([&] { hand_row_to_editor(from, to); }); };
+
+  TidbitMemo = new QPlainTextEdit(splitter);
+  TidbitMemo->setObjectName("TidbitMemo");
+  TidbitMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  TidbitMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  TidbitMemo->setMinimumWidth(120);
+  splitter->addWidget(TidbitsStringGrid);
+  splitter->addWidget(TidbitMemo);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+
+  TidbitListPopupMenu = new QMenu(this);
+  TidbitListPopupMenu->setObjectName("TidbitListPopupMenu");
+  auto item = [this](const char* name, const QString& text, void (TidbitsPage::*handler)()) {
+    QAction* a = TidbitListPopupMenu->addAction(text);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+  };
+  item("MoveUpMenuItem", tr("MoveUp"), &TidbitsPage::MoveUpMenuItemClick);
+  item("MoveDownMenuItem", tr("Move Down"), &TidbitsPage::MoveDownMenuItemClick);
+  item("InsertMenuItem", tr("Insert"), &TidbitsPage::InsertMenuItemClick);
+  item("RemoveMenuItem", tr("Remove"), &TidbitsPage::RemoveMenuItemClick);
+  item("AddMenuItem", tr("Add"), &TidbitsPage::AddMenuItemClick);
+  item("ClearListMenuItem", tr("Clear List"), &TidbitsPage::ClearListMenuItemClick);
+  TidbitsStringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TidbitsStringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    TidbitListPopupMenu->popup(TidbitsStringGrid->viewport()->mapToGlobal(at));
+  });
+
+  clear_list();
+}
+
+QToolButton* TidbitsPage::tool_button(const char* name, const QString& text, const QString& hint) {
+  auto* b = new QToolButton(TidbitToolBar);
+  b->setObjectName(name);
+  b->setText(text);
+  b->setToolTip(hint);
+  b->setAutoRaise(true);
+  b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  TidbitToolBar->addWidget(b);
+  return b;
+}
+
+std::string TidbitsPage::filename(int row) const { return ustr(TidbitsStringGrid->cell(row, FILENAME_COL)); }
+
+int TidbitsPage::selected_row() const { return TidbitsStringGrid->current_row(); }
+
+std::vector<CabinetRow> TidbitsPage::cabinet_rows() const {
+  std::vector<CabinetRow> rows;
+  const StringGrid* g = TidbitsStringGrid;
+  rows.reserve(static_cast<size_t>(g->data_rows()));
+  for (int r = 1; r <= g->data_rows(); ++r)
+    rows.push_back({ustr(g->cell(r, SECTION_COL)), ustr(g->cell(r, TIDBIT_COL)), ustr(g->cell(r, FILENAME_COL))});
+  return rows;
+}
+
+void TidbitsPage::hand_row_to_editor([[maybe_unused]] int leaving, int row) {
+  // The editor's automatic save of a modified tidbit in row `leaving` runs here.
+  const std::string f = filename(row);
+  if (row > 0 && !f.empty()) LOADTIDBITFILE(f);
+  else TidbitMemo->clear();
+}
+
+void TidbitsPage::select_row(int row) {
+  if (!TidbitsStringGrid->valid_row(row)) return;
+  const int before = selected_row();
+  TidbitsStringGrid->set_current_row(row);
+  hand_row_to_editor(before, row);
+}
+
+void TidbitsPage::clear_list() {
+  TidbitsStringGrid->reset_rows(min_tb_);
+  TidbitsStringGrid->set_current_row(1);
+  TidbitMemo->clear();
+}
+
+void TidbitsPage::LOADTIDBITFILE(const std::string& path) {
+  std::string text;
+  if (!file_exists(path) || !read_whole_file(path, text)) {
+    show_message(qstr(tidbit_missing(path)));
+    return;
+  }
+  const std::vector<std::string> lines = text_lines(text);
+  std::string joined;
+  for (size_t k = 0; k < lines.size(); ++k) joined += (k > 0 ? "\n" : "") + lines[k];
+  TidbitMemo->setPlainText(qstr(joined));
+  TidbitsStringGrid->set_cell(selected_row(), TIDBIT_COL, qstr(lines.empty() ? "" : file_title(lines.front())));
+}
+
+void TidbitsPage::LOADCABINET(const std::string& path) {
+  if (path.empty()) return;
+  std::string text;
+  if (!file_exists(path) || !read_whole_file(path, text)) {
+    show_message(cabinet_missing(path));
+    return;
+  }
+  const int s = std::max(selected_row(), 1);
+  CURRCAB = file_name_of(path);
+  const std::vector<CabinetRow> rows = parse_cabinet(text);
+  const int n = static_cast<int>(rows.size());
+  // Two empty rows follow the loaded ones, and never fewer rows than a new list has.
+  TidbitsStringGrid->reset_rows(std::max(min_tb_, s + n + 1));
+  for (int k = 0; k < n; ++k) {
+    const CabinetRow& r = rows[static_cast<size_t>(k)];
+    TidbitsStringGrid->set_cell(s + k, SECTION_COL, qstr(r.section));
+    TidbitsStringGrid->set_cell(s + k, TIDBIT_COL, qstr(r.tidbit));
+    TidbitsStringGrid->set_cell(s + k, FILENAME_COL, qstr(r.filename));
+  }
+  // The old list is gone: nothing in the editor is saved into the new list's files.
+  TidbitsStringGrid->set_current_row(1);
+  hand_row_to_editor(0, 1);
+}
+
+void TidbitsPage::SAVECABINET(const std::string& path) {
+  CURRCAB = path;
+  std::string error;
+  if (!write_whole_file(path, cabinet_text(cabinet_rows()), &error)) report_save_failure(path, error);
+}
+
+void TidbitsPage::EXPORTTOZIP(const std::string& path) {
+  std::vector<ArchiveFile> files;
+  const std::string cabinet_name = file_name_of(change_file_ext(path, ".cot"));
+  files.push_back({cabinet_name, cabinet_text(cabinet_rows())});
+  std::set<std::string> names{cabinet_name};
+  std::set<std::string> seen; // a tidbit listed twice goes in once
+  std::vector<std::string> problems;
+  for (int r = 1; r <= TidbitsStringGrid->data_rows(); ++r) {
+    const std::string f = filename(r);
+    if (f.empty() || !seen.insert(f).second) continue;
+    const std::string name = file_name_of(f);
+    std::string data;
+    if (name.empty() || !file_exists(f) || !read_whole_file(f, data)) {
+      problems.push_back(tidbit_missing(f));
+      continue;
+    }
+    if (!names.insert(name).second) {
+      problems.push_back("Tidbit file " + f + " was not exported: the archive already holds a file named " + name);
+      continue;
+    }
+    files.push_back({name, std::move(data)});
+  }
+  std::string archive, error;
+  if (!build_zip(files, archive, error) || !write_whole_file(path, archive, &error)) {
+    report_save_failure(path, error);
+    return;
+  }
+  report_problems(problems);
+}
+
+void TidbitsPage::EXPORTTOCSV(const std::string& path) {
+  // The tidbit in the editor is saved as the selection leaves it; the files are then
+  // read as they are on disk, and row 1 ends selected.
+  const int before = selected_row();
+  TidbitsStringGrid->set_current_row(1);
+  hand_row_to_editor(before, 1);
+
+  struct Use {
+    std::string line;
+    std::vector<std::string> titles;
+  };
+  std::vector<Use> uses;
+  std::vector<std::string> problems;
+  for (int r = 1; r <= TidbitsStringGrid->data_rows(); ++r) {
+    const std::string f = filename(r);
+    if (f.empty()) continue;
+    std::string text;
+    if (!file_exists(f) || !read_whole_file(f, text)) {
+      problems.push_back(tidbit_missing(f));
+      continue;
+    }
+    const std::string title = ustr(TidbitsStringGrid->cell(r, TIDBIT_COL));
+    const std::vector<std::string> lines = text_lines(text);
+    for (size_t k = 1; k < lines.size(); ++k) { // line 1 is the header
+      const std::string& line = lines[k];
+      if (line.empty() || line[0] != '/') continue;
+      auto it = std::find_if(uses.begin(), uses.end(), [&](const Use& u) { return u.line == line; });
+      if (it == uses.end()) uses.push_back({line, {title}});
+      else it->titles.push_back(title);
+    }
+  }
+  std::vector<std::string> out;
+  out.reserve(uses.size());
+  for (const Use& u : uses) {
+    std::string l = analysis_field(u.line);
+    for (const std::string& t : u.titles) l += "," + analysis_field(t);
+    out.push_back(std::move(l));
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const std::string& a, const std::string& b) { return lower_str(a) < lower_str(b); });
+  std::string text;
+  for (const std::string& l : out) text += l + "\n";
+  std::string error;
+  if (!write_whole_file(path, text, &error)) report_save_failure(path, error);
+  report_problems(problems);
+}
+
+std::string TidbitsPage::import_archive(const std::string& path) {
+  std::string bytes, error;
+  ArchiveContents contents;
+  if (!read_whole_file(path, bytes) || !read_zip(bytes, contents, error)) {
+    show_message(qstr("Archive " + path + " cannot be read" + (error.empty() ? "" : ": " + error)));
+    return {};
+  }
+  const std::string folder = import_folder();
+  QDir().mkpath(qstr(folder));
+  const std::string cabinet_name = file_name_of(change_file_ext(path, ".cot"));
+  std::vector<std::string> problems;
+  for (const RefusedEntry& e : contents.refused)
+    problems.push_back("Archive entry " + e.name + " was not unpacked: " + e.reason);
+  for (ArchiveFile& f : contents.files) {
+    if (f.name == cabinet_name) {
+      // The cabinet's tidbits now live in the tidbit folder.
+      std::vector<CabinetRow> rows = parse_cabinet(f.data);
+      for (CabinetRow& r : rows)
+        if (!r.filename.empty()) r.filename = folder + file_name_of(r.filename);
+      f.data = cabinet_text(rows);
+    }
+    std::string reason;
+    if (!write_whole_file(folder + f.name, f.data, &reason))
+      problems.push_back("Could not save " + folder + f.name + (reason.empty() ? "" : ": " + reason));
+  }
+  report_problems(problems);
+  return folder + cabinet_name;
+}
+
+void TidbitsPage::LoadToolButtonClick() {
+  FileDialogRequest request = dialog_request(open_dialog_filters(), "Tidbits (*.tid)", "tid");
+  request.multiple = true;
+  const QStringList chosen = dialogs().open_file_names(window(), request);
+  if (chosen.isEmpty()) return;
+  StringGrid* g = TidbitsStringGrid;
+  if (!g->valid_row(g->current_row())) {
+    if (g->data_rows() == 0) g->append_row();
+    g->set_current_row(1);
+  }
+  for (qsizetype k = 0; k < chosen.size(); ++k) {
+    int r = g->current_row();
+    if (k > 0) {
+      // More files than rows below the selection: the list grows.
+      if (r == g->data_rows()) g->append_row();
+      g->set_current_row(++r);
+    }
+    g->set_cell(r, FILENAME_COL, chosen[k]);
+    LOADTIDBITFILE(ustr(chosen[k]));
+  }
+  const int last = g->current_row();
+  if (last < g->data_rows()) g->set_current_row(last + 1);
+  // The editor shows the selected row, whatever that holds.
+  hand_row_to_editor(0, g->current_row());
+}
+
+void TidbitsPage::LoadCabToolButtonClick() {
+  const QStringList chosen =
+      dialogs().open_file_names(window(), dialog_request(open_dialog_filters(), "Cabinets (*.cot)", "cot"));
+  if (chosen.isEmpty()) return;
+  std::string path = ustr(chosen.constFirst());
+  // Whatever the case of its extension, an archive is unpacked, never read as text.
+  if (lower_str(file_ext_of(path)) == ".zip") path = import_archive(path);
+  LOADCABINET(path);
+}
+
+void TidbitsPage::SaveCabToolBtnClick() {
+  FileDialogRequest request = dialog_request(save_dialog_filters(), "Cabinets (*.cot)", "cot");
+  request.file_name = qstr(CURRCAB);
+  const std::string chosen = ustr(dialogs().save_file_name(window(), request));
+  if (chosen.empty()) return;
+  const std::string ext = file_ext_of(chosen);
+  if (ext == ".zip") {
+    CURRCAB = change_file_ext(chosen, ".cot");
+    EXPORTTOZIP(chosen);
+  } else if (ext == ".csv") {
+    EXPORTTOCSV(chosen);
+  } else if (ext == ".cot") {
+    SAVECABINET(chosen);
+  }
+}
+
+void TidbitsPage::MoveUpToolBtnClick() {
+  const int s = selected_row();
+  if (s <= 1) return;
+  TidbitsStringGrid->swap_rows(s, s - 1);
+  TidbitsStringGrid->set_current_row(s - 1); // the editor's tidbit moved with its row
+}
+
+void TidbitsPage::MoveDownToolBtnClick() {
+  const int s = selected_row();
+  if (s < 1 || s >= TidbitsStringGrid->data_rows()) return;
+  TidbitsStringGrid->swap_rows(s, s + 1);
+  TidbitsStringGrid->set_current_row(s + 1);
+}
+
+void TidbitsPage::InsToolBtnClick() {
+  const int s = selected_row();
+  if (s < 1) return;
+  // The selection stays with the tidbit the editor shows, now one row down.
+  TidbitsStringGrid->insert_row(s);
+  TidbitsStringGrid->set_current_row(s + 1);
+}
+
+void TidbitsPage::DelToolBtnClick() {
+  const int s = selected_row();
+  if (s < 1) return;
+  hand_row_to_editor(s, 0);
+  TidbitsStringGrid->delete_row(s);
+  const int next = std::min(s, TidbitsStringGrid->data_rows());
+  TidbitsStringGrid->set_current_row(next);
+  hand_row_to_editor(0, next);
+}
+
+void TidbitsPage::AddToolBtnClick() { TidbitsStringGrid->append_row(); }
+
+void TidbitsPage::ClearListToolBtnClick() {
+  hand_row_to_editor(selected_row(), 0);
+  clear_list();
+}
+
+} // namespace cuebench

@@ -1,0 +1,63 @@
+// Pictures of the window for a look by eye: written into the build folder.
+#include <QCoreApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include "support/fake_console.h"
+#include "ui/pages/tidbits_page.h"
+#include "ui/string_grid.h"
+#include "window_fixture.h"
+
+namespace cuebench::test {
+namespace {
+
+using Screenshot = WindowTest;
+
+void save_picture(QWidget& w, const char* name) {
+  w.show();
+  run_loop_until([] { return false; }, 50); // let it lay out and paint
+  const QPixmap picture = w.grab();
+  ASSERT_FALSE(picture.isNull());
+  const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+  EXPECT_TRUE(picture.save(file)) << ustr(file);
+}
+
+TEST_F(Screenshot, TheTidbitsTab) {
+  TForm1& f = form();
+  const char* rows[][3] = {{"Pre-show", "Walk-in music", "walkin.tid"}, {"", "House to half", "house.tid"},
+                           {"Act 1", "Opening number", "opening.tid"}, {"", "Scene 2, vocals up", "scene2.tid"},
+                           {"Act 2", "Finale", "finale.tid"}};
+  StringGrid* g = f.TidbitsTabSheet->TidbitsStringGrid;
+  for (int r = 0; r < 5; ++r) {
+    const std::string file = path(rows[r][2]);
+    ASSERT_TRUE(write_whole_file(file, std::string("#1.10# \"") + rows[r][1] + "\"\n/ch/01/mix/fader ,f 0.75\nmute ch 2 off\n"));
+    g->set_cell(r + 1, SECTION_COL, rows[r][0]);
+    g->set_cell(r + 1, TIDBIT_COL, rows[r][1]);
+    g->set_cell(r + 1, FILENAME_COL, qstr(file));
+  }
+  f.resize(760, 470);
+  f.MainPageControl->setCurrentIndex(3);
+  f.TidbitsTabSheet->select_row(3);
+  save_picture(f, "cuebench_tidbits.png");
+}
+
+TEST_F(Screenshot, TheTestingTabAfterConnecting) {
+  FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
+  TForm1& f = form();
+  f.IPEdit->setText("127.0.0.1");
+  f.PortEdit->setText(qstr(console.port_text()));
+  f.SearchCheckBox->setChecked(false);
+  f.MainPageControl->setCurrentIndex(5);
+  f.ConnectBtn->click();
+  save_picture(f, "cuebench_testing.png");
+}
+
+TEST_F(Screenshot, TheSetupTabAtTheFirstStartSize) {
+  TForm1& f = form();
+  f.MainPageControl->setCurrentIndex(7);
+  save_picture(f, "cuebench_setup.png");
+}
+
+} // namespace
+} // namespace cuebench::test

@@ -1,0 +1,108 @@
+// Drives the main window headless: dialogs answer from queues, the tidbit folder is a
+// temporary one, and the event loop can run until something happened.
+#pragma once
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/dialogs.h"
+#include "ui/file_io.h"
+#include "ui/settings.h"
+#include "ui/unit1.h"
+
+namespace cuebench::test {
+
+class FakeDialogs final : public Dialogs {
+public:
+  std::vector<std::string> messages;
+  std::deque<QStringList> open_answers; // empty queue: cancelled
+  std::deque<QString> save_answers;
+  std::vector<FileDialogRequest> requests;
+
+  void show_message(QWidget*, const QString& text) override { messages.push_back(ustr(text)); }
+  QStringList open_file_names(QWidget*, const FileDialogRequest& r) override {
+    requests.push_back(r);
+    if (open_answers.empty()) return {};
+    QStringList a = open_answers.front();
+    open_answers.pop_front();
+    return a;
+  }
+  QString save_file_name(QWidget*, const FileDialogRequest& r) override {
+    requests.push_back(r);
+    if (save_answers.empty()) return {};
+    QString a = save_answers.front();
+    save_answers.pop_front();
+    return a;
+  }
+};
+
+// Runs the event loop (which blocks, so the idle hook runs) until pred holds or ms passed.
+template <class P>
+bool run_loop_until(P pred, int ms = 3000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!pred() && timer.elapsed() < ms) {
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  return pred();
+}
+
+class WindowTest : public testing::Test {
+protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    set_dialogs(&dialogs);
+    ASSERT_TRUE(dir.isValid());
+    settings.set("Details", "TidbitDir", ustr(dir.path()));
+  }
+  void TearDown() override {
+    form_.reset();
+    set_dialogs(nullptr);
+  }
+
+  TForm1& form() {
+    if (!form_) form_ = std::make_unique<TForm1>(settings);
+    return *form_;
+  }
+  template <class T>
+  T* child(const char* name) {
+    T* w = form().findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  std::vector<std::string> log_lines() { return text_lines(ustr(form().TestMemo->toPlainText())); }
+  // A path inside the temporary folder.
+  std::string path(const std::string& name) const { return with_trailing_slash(ustr(dir.path())) + name; }
+  void write(const std::string& name, const std::string& text) { ASSERT_TRUE(write_whole_file(path(name), text)); }
+  std::string read(const std::string& p) const {
+    std::string out;
+    EXPECT_TRUE(read_whole_file(p, out)) << p;
+    return out;
+  }
+
+  FakeDialogs dialogs;
+  QTemporaryDir dir;
+  SettingsReader settings;
+
+private:
+  std::unique_ptr<TForm1> form_;
+};
+
+} // namespace cuebench::test
