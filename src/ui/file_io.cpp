@@ -30,11 +30,6 @@ bool write_whole_file(const std::string& path, std::string_view data, std::strin
   return ok;
 }
 
-bool file_exists(const std::string& path) {
-  const QFileInfo info(qstr(path));
-  return !path.empty() && info.exists() && info.isFile();
-}
-
 std::vector<std::string> text_lines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;

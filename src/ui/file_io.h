@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "link/text_files.h" // file_exists
+
 namespace cuebench {
 
 inline QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -19,7 +21,6 @@ bool read_whole_file(const std::string& path, std::string& out, int64_t max_size
 // Writes the whole file through QSaveFile, so a failed write leaves the old file as it
 // was. On failure error (when given) holds the reason.
 bool write_whole_file(const std::string& path, std::string_view data, std::string* error = nullptr);
-bool file_exists(const std::string& path);
 
 // The lines of a text file: "\n", "\r\n" or "\r" end a line; a last line end adds no line.
 std::vector<std::string> text_lines(std::string_view text);

@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
 
+#include "language/triggers.h"
+#include "link/clock.h"
 #include "link/commonutils.h"
 #include "link/osc_connect.h"
 #include "link/osctxrx.h"
@@ -339,7 +342,7 @@ void TForm1::LTONIDLE() {
   const Restore<bool> busy(in_idle_, true);
   guarded([] {
     if (!UDPCONNECTED || !LUDP) return;
-    // Due time triggers run here (CHECKTRIGGERS) before the datagrams are taken.
+    CHECKTRIGGERS();
     // An arriving datagram wakes the loop, so the hook takes only what is there and
     // never waits: the loop itself blocks until the next event.
     struct TimeoutBack {
@@ -351,6 +354,27 @@ void TForm1::LTONIDLE() {
     LUDP->set_timeout(0);
     LUDP->CallAction();
   });
+  arm_trigger_wake();
+}
+
+void TForm1::arm_trigger_wake() {
+  if (!trigger_wake_) {
+    trigger_wake_ = new QTimer(this);
+    trigger_wake_->setSingleShot(true);
+    // Its only job is to wake the loop; the idle hook then runs the due triggers.
+    connect(trigger_wake_, &QTimer::timeout, this, [] {});
+  }
+  double next = 0.0;
+  for (const TTriggerRec& t : TRIGGERARRAY)
+    if (t.NEXTTIME != 0.0 && !t.TIDBIT.empty() && (next == 0.0 || t.NEXTTIME < next)) next = t.NEXTTIME;
+  if (next == 0.0 || !UDPCONNECTED) {
+    trigger_wake_->stop();
+    return;
+  }
+  const double ms = (next - Now()) * MSECS_PER_DAY;
+  // Capped so a clock change is noticed within the hour.
+  const int wait = ms <= 0 ? 0 : ms > 3600000.0 ? 3600000 : static_cast<int>(ms) + 1;
+  trigger_wake_->start(wait);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

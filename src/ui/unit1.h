@@ -113,6 +113,10 @@ private:
   void set_show_hints(bool show);
 
   bool in_idle_ = false;
+  // Wakes the event loop when the next armed trigger is due, so it fires on time
+  // even while nothing else happens.
+  class QTimer* trigger_wake_ = nullptr;
+  void arm_trigger_wake();
   bool show_hints_ = true;
 };
 

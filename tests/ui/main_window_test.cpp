@@ -1,11 +1,16 @@
 // The main window at start: tabs, defaults of a first start, settings applied at creation.
 #include <QCheckBox>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include "link/appvars.h"
+#include "link/clock.h"
+#include "link/commonutils.h"
 #include "link/osctxrx.h"
 #include "ui/led.h"
 #include "ui/pages/custom_page.h"
@@ -200,6 +205,37 @@ TEST_F(MainWindow, ClosingWhileOfflineEndsTheLinkAndWritesNoFile) {
   f.close();
   EXPECT_FALSE(UDPCONNECTED);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+} // namespace
+} // namespace cuebench::test
+
+namespace cuebench::test {
+namespace {
+
+// A trigger fires when it is due, not only when some other event happens to wake
+// the loop.
+TEST_F(MainWindow, ADueTriggerWakesTheIdleLoop) {
+  form();
+  UDPCONNECTED = true; // offline mode runs triggers too
+  TTriggerRec* slot = trigger_slot(1);
+  slot->TIDBIT = "delay 33";
+  slot->REPEATSTR = "once";
+  slot->KIND = 'c';
+  slot->NEXTTIME = Now() + 150.0 / MSECS_PER_DAY;
+  bool gave_up = false;
+  QTimer::singleShot(10000, [&] { gave_up = true; });
+  // The trigger runs in the idle hook just before the loop blocks; wake it then so
+  // the test sees it. Nothing else may wake the loop before the trigger is due.
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  const auto seen = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [dispatcher] {
+    if (DTIME == 33) dispatcher->wakeUp();
+  });
+  while (DTIME != 33 && !gave_up) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QObject::disconnect(seen);
+  EXPECT_EQ(DTIME, 33);
+  EXPECT_FALSE(gave_up);
+  EXPECT_TRUE(slot->TIDBIT.empty()); // "once" empties the slot
 }
 
 } // namespace
