@@ -1,9 +1,9 @@
 // Parsing text-form OSC lines: the work done for every raw line of a tidbit.
-#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include "link/appvars.h"
 #include "link/osc_text_line.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -27,14 +27,4 @@ BENCHMARK(BM_StrToOsc_SeveralValues);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  // The link object owns a socket; give it the application object it expects.
-  int qt_argc = 1;
-  char name[] = "bench";
-  char* qt_argv[] = {name, nullptr};
-  QCoreApplication app(qt_argc, qt_argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return cuebench::bench::run(argc, argv); }

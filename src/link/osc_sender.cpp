@@ -95,6 +95,8 @@ bool encode_several(std::string& packet) {
     } else if (letter == 'f') {
       if (try_str_to_float(word, FVALUE)) args += float_be(FVALUE);
       else mismatch = true;
+    } else if (word.find('\0') != std::string::npos) {
+      mismatch = true; // the string would end early and shift every later value
     } else {
       args += PADSTR(word);
     }
@@ -113,6 +115,11 @@ std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'};
 
 void OSCSENDMSG() {
   if (COMMANDSTR.empty()) return;
+  // An OSC string ends at its first NUL: the console would read another message.
+  if (COMMANDSTR.find('\0') != std::string::npos) {
+    add_message("Error: The address holds a NUL character");
+    return;
+  }
   const std::string address = PADSTR(COMMANDSTR);
   std::string packet = address;
   bool sendable = true;
@@ -135,6 +142,11 @@ void OSCSENDMSG() {
       case 's': {
         // The console's own command line "/" keeps its quotes (not on Wing).
         const std::string v = (COMMANDSTR == "/" && FAMSTR != "Wing") ? SVALUE : UNQUOTESTR(SVALUE);
+        if (v.find('\0') != std::string::npos) {
+          add_message("Error: Value does not match the type");
+          sendable = false;
+          break;
+        }
         packet += type_tag('s') + PADSTR(v);
         break;
       }
