@@ -77,6 +77,8 @@ TEST(Requests, X32) {
       {"set ch 1 insert on", {"/ch/01/insert/on ,i 1"}},
       {"set ch 1 insert pos post", {"/ch/01/insert/pos ,i 1"}},
       {"set widget 1 level 3", {}},
+      {"set ch 8-1 fader 0", {}},
+      {"set ch 1-2000000000 fader 0", {}}, // refused, not hours of sends
       {"set ch 1 widget 3", {}},
       {"toggle ch 1 pan", {}},
       {"set dca 1-4 fader 0", {"/dca/1/fader ,f 0.75", "/dca/2/fader ,f 0.75", "/dca/3/fader ,f 0.75",
