@@ -193,6 +193,29 @@ TEST_F(ReceiveTest, OverTheSocketWithTheWaits) {
   EXPECT_GE(view.pumps, 1);
 }
 
+TEST_F(ReceiveTest, SocketErrorsGoToTheLog) {
+  LTOSCERROR("Connection refused");
+  EXPECT_EQ(view.log, std::vector<std::string>{"Error: Connection refused"});
+}
+
+// A reply that misses the wait is decoded by the next dispatch, not lost.
+TEST_F(ReceiveTest, ALateReplyIsTakenByTheNextDispatch) {
+  test::FakeConsole console(test::FakeConsole::Family::X32);
+  console.set_reply_delay_ms(150);
+  DTIME = 0;
+  LUDP->set_timeout(20);
+  ASSERT_TRUE(LUDP->Connect("127.0.0.1", console.port()));
+  console.set_value("/ch/01/mix/fader", {arg_f(0.5f)});
+  COMMANDSTR = "/ch/01/mix/fader";
+  TYPESTR = "";
+  OSCSENDMSG();
+  EXPECT_TRUE(view.log.empty());
+  LUDP->set_timeout(2000);
+  LUDP->CallAction();
+  EXPECT_EQ(view.log, std::vector<std::string>{"Recd: /ch/01/mix/fader ,f 0.5000"});
+  EXPECT_EQ(FVALUE, 0.5f);
+}
+
 TEST(Connect, ConnectSearchAndDisconnect) {
   test::FakeConsole console(test::FakeConsole::Family::XAir, "XR16", "1.22");
   DTIME = 0;

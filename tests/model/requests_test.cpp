@@ -164,6 +164,28 @@ TEST(Requests, MuteGroupsChangeOneBit) {
   EXPECT_EQ(MESSAGESSL, StringList{"Incorrect value"});
 }
 
+TEST(Requests, TogglesAndStepsReadTheConsoleFirst) {
+  ConsoleFixture f(FakeConsole::Family::X32);
+  f.console.set_value("/ch/01/mix/on", {arg_i(1)});
+  f.console.set_value("/ch/02/mix/on", {arg_i(0)});
+  f.console.set_value("/config/chlink/1-2", {arg_i(0)});
+  RUNTIDBITCMD("toggle ch 1-2 mute");
+  EXPECT_EQ(f.written(), (std::vector<std::string>{"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 1"}));
+
+  f.console.clear();
+  f.console.set_value("/ch/01/config/source", {arg_i(1)});
+  f.console.set_value("/config/routing/IN/1-8", {arg_i(0)});
+  f.console.set_value("/headamp/000/gain", {arg_f(LIN2OSC(20.0f, -12.0f, 60.0f))});
+  RUNTIDBITCMD("increase ch 1 gain 3");
+  EXPECT_EQ(f.written(), std::vector<std::string>{"/headamp/000/gain ,f 0.4861111"});
+
+  // A list steps through its names, wrapping at the end.
+  f.console.clear();
+  f.console.set_value("/ch/01/config/color", {arg_i(15)});
+  RUNTIDBITCMD("toggle ch 1 color");
+  EXPECT_EQ(f.written(), std::vector<std::string>{"/ch/01/config/color ,i 0"});
+}
+
 TEST(Requests, StereoLinks) {
   ConsoleFixture f(FakeConsole::Family::X32);
   f.console.set_value("/config/chlink/1-2", {arg_i(1)});
