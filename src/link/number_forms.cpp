@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "link/appvars.h" // FLOATDIGITS
+
 namespace cuebench {
 
 namespace {
@@ -106,5 +108,34 @@ std::string integer_text(float v, std::string_view unit) {
 std::string decimal1_text(float v, std::string_view unit) { return fixed_text(v, 1, unit); }
 
 std::string decimal2_text(float v, std::string_view unit) { return fixed_text(v, 2, unit); }
+
+std::string reply_float_text(float v) {
+  if (std::isnan(v)) return "Nan";
+  if (std::isinf(v)) return v > 0 ? "+Inf" : "-Inf";
+  const int digits = FLOATDIGITS < 0 ? 0 : (FLOATDIGITS > 20 ? 20 : FLOATDIGITS);
+  char buf[128];
+  // Twelve significant digits before the point at most; beyond that, exponent form.
+  const auto fmt = std::fabs(static_cast<double>(v)) >= 1e12 ? std::chars_format::scientific : std::chars_format::fixed;
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), fmt,
+                                 fmt == std::chars_format::fixed ? digits : 11);
+  (void)ec;
+  std::string out(buf, ptr);
+  if (fmt == std::chars_format::scientific)
+    for (char& c : out)
+      if (c == 'e') c = 'E';
+  return out;
+}
+
+std::string shortest_number_text(double v) {
+  char buf[64];
+  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  return ec == std::errc{} ? std::string(buf, ptr) : std::string{};
+}
+
+std::string plain_decimal1_text(long double v) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
+  return ec == std::errc{} ? std::string(buf, end) : std::string{};
+}
 
 } // namespace cuebench

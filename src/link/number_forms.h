@@ -30,4 +30,13 @@ std::string integer_text(float v, std::string_view unit = {});
 std::string decimal1_text(float v, std::string_view unit = {});
 std::string decimal2_text(float v, std::string_view unit = {});
 
+// Raw float values of a decoded reply: FLOATDIGITS decimals ("0.7500"); twelve
+// significant digits before the point at most, beyond that exponent form.
+std::string reply_float_text(float v);
+// The shortest text that reads back as the same double ("-2.25"), for numbers the
+// console keeps as text.
+std::string shortest_number_text(double v);
+// One decimal, no grouping ("171.3"), for delay times shown in a unit.
+std::string plain_decimal1_text(long double v);
+
 } // namespace cuebench

@@ -5,6 +5,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
+#include "link/number_forms.h"
 #include "link/numtext.h"
 #include "link/osc_sender.h"
 #include "link/oscutils.h"
@@ -68,23 +69,6 @@ bool skip_argument(OscReader& r, char letter) {
 
 void set_receive_view(ReceiveView* view) { g_view = view; }
 ReceiveView* receive_view() { return g_view; }
-
-std::string reply_float_text(float v) {
-  if (std::isnan(v)) return "Nan";
-  if (std::isinf(v)) return v > 0 ? "+Inf" : "-Inf";
-  const int digits = FLOATDIGITS < 0 ? 0 : (FLOATDIGITS > 20 ? 20 : FLOATDIGITS);
-  char buf[128];
-  // Twelve significant digits before the point at most; beyond that, exponent form.
-  const auto fmt = std::fabs(static_cast<double>(v)) >= 1e12 ? std::chars_format::scientific : std::chars_format::fixed;
-  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), fmt,
-                                 fmt == std::chars_format::fixed ? digits : 11);
-  (void)ec;
-  std::string out(buf, ptr);
-  if (fmt == std::chars_format::scientific)
-    for (char& c : out)
-      if (c == 'e') c = 'E';
-  return out;
-}
 
 void begin_receive_event() {
   OSCCLEARVALUES();

@@ -35,7 +35,4 @@ void decode_datagram(std::string_view datagram);
 // Starts a receive event: clears the current message and the first-argument flags.
 void begin_receive_event();
 
-// Fixed float text of reply values: FLOATDIGITS decimals, "." always.
-std::string reply_float_text(float v);
-
 } // namespace cuebench

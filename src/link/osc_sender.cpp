@@ -1,10 +1,10 @@
 #include "link/osc_sender.h"
 
 #include <cmath>
-#include <charconv>
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
+#include "link/number_forms.h"
 #include "link/numtext.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
@@ -28,13 +28,6 @@ void send_and_dispatch(const std::string& packet) {
 }
 
 namespace {
-
-std::string shortest_float_text(double v) {
-  char buf[64];
-  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  (void)ec;
-  return std::string(buf, ptr);
-}
 
 // The read query of the read-then-compute types: the bare address, no type tag.
 // True when the console answered. With sending off nothing goes out.
@@ -231,7 +224,7 @@ void OSCSENDMSG() {
         double current = 0.0;
         if (!try_str_to_double(SVALUE, current)) current = 0.0;
         const double next = STYPE == "I" ? current + delta : current - delta;
-        SVALUE = shortest_float_text(next);
+        SVALUE = shortest_number_text(next);
         TYPESTR = "s";
         packet += type_tag('s') + PADSTR(SVALUE);
         break;

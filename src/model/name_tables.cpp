@@ -6,6 +6,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
+#include "link/number_forms.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 
@@ -243,22 +244,15 @@ bool row_matches(const ReplyRow& row, std::string_view address) {
          applies(row.when, address);
 }
 
-// Any float time times a small factor fits the buffer.
-std::string fixed_one_decimal(long double v) {
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 1);
-  return ec == std::errc{} ? std::string(buf, end) : std::string{};
-}
-
 // The delay time of a reply in the unit of the last delay query; without a unit, or
 // for a time that is not finite, the text stays as it is.
 void show_delay_time(std::string& text) {
   const float t = OSC2LIN(FVALUE, 0.3f, 500.0f);
   if (!std::isfinite(t)) return;
   const long double ms = t;
-  if (DELUNIT == "ms") text = fixed_one_decimal(ms) + " milliseconds";
-  else if (DELUNIT == "m") text = fixed_one_decimal(ms * 0.3425L) + " meters";
-  else if (DELUNIT == "ft") text = fixed_one_decimal(ms * 1.1255L) + " feet";
+  if (DELUNIT == "ms") text = plain_decimal1_text(ms) + " milliseconds";
+  else if (DELUNIT == "m") text = plain_decimal1_text(ms * 0.3425L) + " meters";
+  else if (DELUNIT == "ft") text = plain_decimal1_text(ms * 1.1255L) + " feet";
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "link/numtext.h"
-#include "link/osc_receive.h"
+#include "link/number_forms.h"
 #include "link/osc_text_line.h"
 #include "link/appvars.h"
 
