@@ -11,7 +11,7 @@ namespace cuebench {
 
 bool SENDTIDBITFILE(const std::string& path) {
   std::string found;
-  for (const std::string& candidate : {path, APPPATH + file_name_part(path), TIDBITDIR + file_name_part(path)}) {
+  for (const std::string& candidate : {path, APPPATH + file_name_of(path), TIDBITDIR + file_name_of(path)}) {
     if (file_exists(candidate)) {
       found = candidate;
       break;

@@ -1,55 +1,67 @@
 #include "link/text_files.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-#include <filesystem>
-#include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
 
 namespace cuebench {
 
-bool read_lines(const std::string& path, StringList& lines) {
-  lines.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  if (in.bad()) return false;
-  const std::string text = buf.str();
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    const bool last = end == std::string::npos;
-    if (last) end = text.size();
-    size_t stop = end;
-    if (stop > pos && text[stop - 1] == '\r') --stop;
-    lines.push_back(text.substr(pos, stop - pos));
-    pos = end + 1;
-  }
+namespace {
+QString qpath(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+} // namespace
+
+bool read_whole_file(const std::string& path, std::string& out, int64_t max_size) {
+  out.clear();
+  QFile file(qpath(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (file.size() > max_size) return false;
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) return false;
+  out.assign(data.constData(), static_cast<size_t>(data.size()));
   return true;
 }
 
-bool write_file_atomic(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return false;
-  const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
+bool write_whole_file(const std::string& path, std::string_view data, std::string* error) {
+  if (path.empty()) {
+    if (error) *error = "No file name";
     return false;
   }
+  QSaveFile file(qpath(path));
+  const bool ok = file.open(QIODevice::WriteOnly) &&
+                  file.write(data.data(), static_cast<qint64>(data.size())) == static_cast<qint64>(data.size()) &&
+                  // commit() does not see a failure of its own final flush; flush first.
+                  file.flush() && file.commit();
+  if (!ok) {
+    if (error) *error = file.errorString().toUtf8().toStdString();
+    file.cancelWriting();
+  }
+  return ok;
+}
+
+bool file_exists(const std::string& path) {
+  const QFileInfo info(qpath(path));
+  return !path.empty() && info.exists() && info.isFile();
+}
+
+std::vector<std::string> text_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+bool read_lines(const std::string& path, StringList& lines) {
+  std::string text;
+  lines.clear();
+  if (!read_whole_file(path, text)) return false;
+  lines = text_lines(text);
   return true;
 }
 
@@ -59,17 +71,12 @@ bool write_lines(const std::string& path, const StringList& lines, const char* e
     bytes += l;
     bytes += eol;
   }
-  return write_file_atomic(path, bytes);
+  return write_whole_file(path, bytes);
 }
 
-bool file_exists(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-std::string file_name_part(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+std::string file_name_of(std::string_view path) {
+  const size_t cut = path.find_last_of("/\\");
+  return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
 }
 
 } // namespace cuebench
