@@ -20,6 +20,14 @@ void osc_delay_wait(int32_t ms) {
   sleep_ms(ms > 65535 ? 65535 : ms);
 }
 
+void report_no_reply(const std::string& address) { add_message("Error: No reply from the console to " + address); }
+
+bool send_query() {
+  const int64_t before = EXPECTED_REPLIES;
+  OSCSENDMSG();
+  return EXPECTED_REPLIES != before;
+}
+
 void send_and_dispatch(const std::string& packet) {
   if (!SENDOSC || !LUDP) return;
   LUDP->SendMessage(packet);
@@ -40,7 +48,6 @@ bool read_query(const std::string& padded_address) {
   return EXPECTED_REPLIES != before;
 }
 
-void no_answer(const std::string& address) { add_message("Error: No reply from the console to " + address); }
 
 // Takes the next value word for a letter of a several-letter type; false when none is left.
 bool take_value_word(std::string& left, std::string& word) {
@@ -149,7 +156,7 @@ void OSCSENDMSG() {
         IVALUE = 0;
         const bool answered = read_query(address);
         if (SENDOSC && !answered) {
-          no_answer(COMMANDSTR);
+          report_no_reply(COMMANDSTR);
           sendable = false;
           TYPESTR = "i";
           break;
@@ -169,7 +176,7 @@ void OSCSENDMSG() {
         FVALUE = 0.0f;
         const bool answered = read_query(address);
         if (SENDOSC && !answered) {
-          no_answer(COMMANDSTR);
+          report_no_reply(COMMANDSTR);
           sendable = false;
           break;
         }
@@ -187,7 +194,7 @@ void OSCSENDMSG() {
         FVALUE = 0.0f;
         const bool answered = read_query(address);
         if (SENDOSC && !answered) {
-          no_answer(COMMANDSTR);
+          report_no_reply(COMMANDSTR);
           sendable = false;
           TYPESTR = "f";
           break;
@@ -216,7 +223,7 @@ void OSCSENDMSG() {
         SVALUE.clear();
         const bool answered = read_query(address);
         if (SENDOSC && !answered) {
-          no_answer(COMMANDSTR);
+          report_no_reply(COMMANDSTR);
           sendable = false;
           TYPESTR = "s";
           break;
@@ -252,12 +259,10 @@ std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, 
   COMMANDSTR = address;
   const std::string saved_type = TYPESTR;
   TYPESTR.clear();
-  const int64_t before = EXPECTED_REPLIES;
-  OSCSENDMSG();
-  const bool answered = EXPECTED_REPLIES != before;
+  const bool answered = send_query();
   TYPESTR = saved_type;
   if (!answered) {
-    if (SENDOSC) no_answer(address);
+    if (SENDOSC) report_no_reply(address);
     return std::nullopt;
   }
   uint64_t v = static_cast<uint64_t>(static_cast<int64_t>(IVALUE));
@@ -279,9 +284,7 @@ int32_t GETFXTYPE(const std::string& slot) {
   COMMANDSTR = "/fx/" + slot + "/type";
   TYPESTR.clear();
   IVALUE = 0;
-  const int64_t before = EXPECTED_REPLIES;
-  OSCSENDMSG();
-  const int32_t result = EXPECTED_REPLIES != before ? IVALUE : -1;
+  const int32_t result = send_query() ? IVALUE : -1;
   COMMANDSTR = saved_cmd;
   TYPESTR = saved_type;
   IVALUE = saved_i;

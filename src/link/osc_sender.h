@@ -22,6 +22,12 @@ int32_t GETFXTYPE(const std::string& slot);
 // around its query to know whether the console answered.
 extern int64_t EXPECTED_REPLIES;
 
+// Sends the current message (normally a query) and tells whether the console's
+// answer to its address was decoded; false with sending off.
+bool send_query();
+// The line a command adds when the console did not answer a query it needed.
+void report_no_reply(const std::string& address);
+
 // The wait after each send: DTIME bounded to 0..65535 ms.
 void osc_delay_wait(int32_t ms);
 

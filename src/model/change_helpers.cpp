@@ -27,10 +27,8 @@ bool read_current_value(std::string address) {
   TYPESTR.clear();
   IVALUE = 0;
   FVALUE = 0.0f;
-  const int64_t before = EXPECTED_REPLIES;
-  OSCSENDMSG();
-  if (!SENDOSC || EXPECTED_REPLIES != before) return true;
-  add_message("Error: No reply from the console to " + address);
+  if (send_query() || !SENDOSC) return true;
+  report_no_reply(address);
   CONVOK = false;
   return false;
 }
