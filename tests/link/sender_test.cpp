@@ -12,7 +12,7 @@
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
-#include "support/fake_console.h"
+#include "support/console_fixture.h"
 
 namespace cuebench {
 namespace {
@@ -26,13 +26,6 @@ using test::OscPacket;
 
 class SenderTest : public testing::Test {
 protected:
-  void SetUp() override {
-    DTIME = 0;
-    // The link's own time-out: loaded machines (sanitizers, parallel tests) need it.
-    LUDP->set_timeout(100);
-    ASSERT_TRUE(LUDP->Connect("127.0.0.1", console.port()));
-    FAMSTR = "X32";
-  }
   // Sends a text line and returns the last packet the console got.
   OscPacket send_line(const std::string& line) {
     console.clear();
@@ -42,7 +35,8 @@ protected:
     const auto packets = console.packets();
     return packets.empty() ? OscPacket{} : packets.back();
   }
-  FakeConsole console{FakeConsole::Family::X32};
+  test::ConsoleFixture fixture{FakeConsole::Family::X32};
+  FakeConsole& console = fixture.console;
 };
 
 TEST_F(SenderTest, ExactBytes) {
