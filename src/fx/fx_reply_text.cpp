@@ -6,7 +6,7 @@
 #include "fx/fx_types.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/number_forms.h"
+#include "link/number_format.h"
 #include "link/osctxrx.h"
 #include "link/oscutils.h"
 

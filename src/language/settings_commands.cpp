@@ -7,7 +7,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "link/osc_connect.h"
 
 namespace cuebench {

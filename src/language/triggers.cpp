@@ -9,7 +9,7 @@
 
 #include "language/interpreter.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 
 namespace cuebench {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "link/numtext.h"
+#include "link/number_parse.h"
 
 namespace cuebench {
 

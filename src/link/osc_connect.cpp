@@ -2,7 +2,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"

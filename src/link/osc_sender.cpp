@@ -4,8 +4,8 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/number_forms.h"
-#include "link/numtext.h"
+#include "link/number_format.h"
+#include "link/number_parse.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"

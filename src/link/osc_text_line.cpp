@@ -4,7 +4,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"

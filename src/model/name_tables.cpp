@@ -6,7 +6,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/number_forms.h"
+#include "link/number_format.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 

@@ -4,7 +4,7 @@
 #include "language/memory_slots.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
 #include "model/area_processors.h"

@@ -2,7 +2,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "link/osctxrx.h"
 #include "model/area_processors.h"
 #include "model/change_helpers.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "ui/file_io.h"
 
 namespace cuebench {

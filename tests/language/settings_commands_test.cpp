@@ -9,7 +9,7 @@
 #include "language/settings_commands.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "link/osctxrx.h"
 #include "support/fake_console.h"
 

@@ -8,7 +8,7 @@
 #include "link/appvars.h"
 #include "link/clock.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 
 namespace cuebench {
 namespace {

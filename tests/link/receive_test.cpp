@@ -5,7 +5,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "link/osc_connect.h"
 #include "link/osc_receive.h"
 #include "link/osc_sender.h"

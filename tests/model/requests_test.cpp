@@ -4,7 +4,7 @@
 #include "language/interpreter.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
-#include "link/numtext.h"
+#include "link/number_parse.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 #include "model/change_helpers.h"

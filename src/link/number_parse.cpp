@@ -1,4 +1,4 @@
-#include "link/numtext.h"
+#include "link/number_parse.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +10,7 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Checks the decimal float grammar of numtext.h; from_chars alone would also take
+// Checks the decimal float grammar of number_parse.h; from_chars alone would also take
 // "inf", "nan" and a few forms users never write.
 bool is_decimal_float(std::string_view s) {
   size_t i = 0;

@@ -1,4 +1,4 @@
-#include "link/number_forms.h"
+#include "link/number_format.h"
 
 #include <charconv>
 #include <cmath>

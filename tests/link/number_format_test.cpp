@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "link/number_forms.h"
+#include "link/number_format.h"
 #include "link/oscutils.h"
 
 namespace cuebench {

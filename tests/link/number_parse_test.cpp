@@ -3,8 +3,8 @@
 #include <clocale>
 #include <string>
 
-#include "link/numtext.h"
-#include "link/number_forms.h"
+#include "link/number_parse.h"
+#include "link/number_format.h"
 #include "link/osc_text_line.h"
 #include "link/appvars.h"
 
