@@ -58,7 +58,7 @@ constexpr std::array<FxReplyRow, 11> kStereoXTecEQ1Rows = {{
 }};
 
 // 35 Stereo XTec EQ5
-// The low list writes "1000" where the mid list writes "1k".
+// The low list writes "1000" where the mid list writes "1k"; snippets carry both.
 constexpr std::array<FxReplyRow, 9> kStereoXTecEQ5Rows = {{
     fx_switch(1, kOffOn),
     fx_lin(2, -12, 12, decimals2, " db"),

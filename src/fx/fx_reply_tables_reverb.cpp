@@ -42,7 +42,6 @@ constexpr std::array<FxReplyRow, 10> kAmbienceRows = {{
 }};
 
 // 2 Rich Plate Reverb
-// 09 is a log range written as an integer percentage.
 constexpr std::array<FxReplyRow, 16> kRichPlateReverbRows = {{
     fx_lin(1, 0, 200, integer, " ms"),
     fx_log(2, 0.3f, 29, decimals2, " sec"),
@@ -150,7 +149,7 @@ constexpr std::array<FxReplyRow, 13> kVintageRoomRows = {{
 }};
 
 // 8 Gated Reverb
-// 02 shows " sec" after 140..1000.
+// 02 writes " sec" after 140..1000; snippets already written carry that text.
 constexpr std::array<FxReplyRow, 10> kGatedReverbRows = {{
     fx_lin(1, 0, 200, integer, " ms"),
     fx_log(2, 140, 1000, decimals2, " sec"),
@@ -165,7 +164,7 @@ constexpr std::array<FxReplyRow, 10> kGatedReverbRows = {{
 }};
 
 // 9 Reverse Reverb
-// 02 shows " sec" after 140..1000.
+// 02 writes " sec" after 140..1000; snippets already written carry that text.
 constexpr std::array<FxReplyRow, 9> kReverseReverbRows = {{
     fx_lin(1, 0, 200, integer, " ms"),
     fx_log(2, 140, 1000, decimals2, " sec"),
