@@ -155,7 +155,8 @@ inline constexpr auto SETTING_KEYS = std::to_array<SettingKey>({
 consteval bool setting_keys_agree() {
   for (const SettingKey& k : SETTING_KEYS) {
     if (k.member.index() != k.def.index() || k.low > k.high) return false;
-    if (const int32_t* d = std::get_if<int32_t>(&k.def); d && (*d < k.low || *d > k.high)) return false;
+    if (std::holds_alternative<int32_t>(k.def) && (std::get<int32_t>(k.def) < k.low || std::get<int32_t>(k.def) > k.high))
+      return false;
   }
   return true;
 }

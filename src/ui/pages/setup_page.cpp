@@ -51,6 +51,24 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   SetupPageControl->setTabPosition(QTabWidget::West);
   layout->addWidget(SetupPageControl);
 
+  SetupPageControl->addTab(build_general(), tr("General"));
+  SetupPageControl->addTab(build_location(), tr("Location"));
+  SetupPageControl->addTab(build_view(), tr("View"));
+  SetupPageControl->addTab(build_colors(), tr("Colors"));
+  SetupPageControl->addTab(build_custom(), tr("Custom"));
+
+  connect(SendToOscCheckBox, &QCheckBox::toggled, this, [this] { guarded([this] { SendToOscCheckBoxChange(); }); });
+  connect(ShowHeaderCheckBox, &QCheckBox::toggled, this, &SetupPage::header_shown);
+  connect(TabsCheckListBox, &QListWidget::itemChanged, this, [this] { guarded([this] { emit tabs_changed(); }); });
+  connect(AppTitleEdit, &QLineEdit::textChanged, this, &SetupPage::app_title_changed);
+  connect(MinTbSpinEdit, &QSpinBox::valueChanged, this, &SetupPage::min_tb_changed);
+  connect(MemoFontSizeSpinEdit, &QSpinBox::valueChanged, this, &SetupPage::memo_font_size_changed);
+  connect(ShowHintCheckBox, &QCheckBox::toggled, this, &SetupPage::show_hints_changed);
+  connect(TidbitDirectoryEdit, &QLineEdit::editingFinished, this,
+          [this] { guarded([this] { TidbitDirectoryEditEditingDone(); }); });
+}
+
+QWidget* SetupPage::build_general() {
   auto* general = new QWidget;
   general->setObjectName("GeneralTabSheet");
   auto* g = new QVBoxLayout(general);
@@ -64,8 +82,10 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   g->addWidget(ShowSetupCheckBox);
   g->addWidget(ShowHeaderCheckBox);
   g->addStretch(1);
-  SetupPageControl->addTab(general, tr("General"));
+  return general;
+}
 
+QWidget* SetupPage::build_location() {
   auto* location = new QWidget;
   location->setObjectName("LocationTabSheet");
   auto* l = new QFormLayout(location);
@@ -73,8 +93,10 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   DefCabFnEdit = line_edit(location, "DefCabFnEdit");
   l->addRow(tr("Tidbit Directory"), TidbitDirectoryEdit);
   l->addRow(tr("Default Cabinet"), DefCabFnEdit);
-  SetupPageControl->addTab(location, tr("Location"));
+  return location;
+}
 
+QWidget* SetupPage::build_view() {
   auto* view = new QWidget;
   view->setObjectName("ViewTabSheet");
   auto* v = new QHBoxLayout(view);
@@ -107,24 +129,19 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   }
   tabs->addWidget(TabsCheckListBox, 1);
   v->addLayout(tabs);
-  SetupPageControl->addTab(view, tr("View"));
+  return view;
+}
 
+QWidget* SetupPage::build_colors() {
   auto* colors = new QWidget;
   colors->setObjectName("ColorsTabSheet");
-  SetupPageControl->addTab(colors, tr("Colors"));
+  return colors;
+}
+
+QWidget* SetupPage::build_custom() {
   auto* custom = new QWidget;
   custom->setObjectName("CustomSetupTabSheet");
-  SetupPageControl->addTab(custom, tr("Custom"));
-
-  connect(SendToOscCheckBox, &QCheckBox::toggled, this, [this] { guarded([this] { SendToOscCheckBoxChange(); }); });
-  connect(ShowHeaderCheckBox, &QCheckBox::toggled, this, &SetupPage::header_shown);
-  connect(TabsCheckListBox, &QListWidget::itemChanged, this, [this] { guarded([this] { emit tabs_changed(); }); });
-  connect(AppTitleEdit, &QLineEdit::textChanged, this, &SetupPage::app_title_changed);
-  connect(MinTbSpinEdit, &QSpinBox::valueChanged, this, &SetupPage::min_tb_changed);
-  connect(MemoFontSizeSpinEdit, &QSpinBox::valueChanged, this, &SetupPage::memo_font_size_changed);
-  connect(ShowHintCheckBox, &QCheckBox::toggled, this, &SetupPage::show_hints_changed);
-  connect(TidbitDirectoryEdit, &QLineEdit::editingFinished, this,
-          [this] { guarded([this] { TidbitDirectoryEditEditingDone(); }); });
+  return custom;
 }
 
 void SetupPage::SendToOscCheckBoxChange() {

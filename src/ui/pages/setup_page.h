@@ -75,6 +75,12 @@ private:
   RadioGroup* RecFmtRadioGroup;
   QListWidget* TabsCheckListBox; // the seven optional tabs
 
+  // The five pages of the Setup page control.
+  QWidget* build_general();
+  QWidget* build_location();
+  QWidget* build_view();
+  QWidget* build_colors();
+  QWidget* build_custom();
   void set_tab_ticked(int entry, bool ticked);
 };
 

@@ -74,12 +74,26 @@ TidbitsPage::TidbitsPage(QWidget* parent) : Page(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
+  layout->addWidget(build_toolbar());
 
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName("TidbitsSplitter");
+  splitter->setChildrenCollapsible(false);
+  splitter->addWidget(build_list());
+  splitter->addWidget(build_editor());
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  layout->addWidget(splitter, 1);
+  build_list_menu();
+
+  clear_list();
+}
+
+QToolBar* TidbitsPage::build_toolbar() {
   TidbitToolBar = new QToolBar(this);
   TidbitToolBar->setObjectName("TidbitToolBar");
   TidbitToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   TidbitToolBar->setIconSize(QSize(14, 14));
-  layout->addWidget(TidbitToolBar);
 
   QToolButton* load = tool_button("LoadToolButton", tr("Load"), tr("Load a tidbit to current location"));
   QToolButton* load_cab = tool_button("LoadCabToolButton", tr("Load Cab"), tr("Load a cabinet of tidbits"));
@@ -112,29 +126,29 @@ TidbitsPage::TidbitsPage(QWidget* parent) : Page(parent) {
   on(del, &TidbitsPage::DelToolBtnClick);
   on(add, &TidbitsPage::AddToolBtnClick);
   on(clear, &TidbitsPage::ClearListToolBtnClick);
+  return TidbitToolBar;
+}
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->setObjectName("TidbitsSplitter");
-  splitter->setChildrenCollapsible(false);
-  layout->addWidget(splitter, 1);
-
-  TidbitsStringGrid = new StringGrid({tr("Section"), tr("Tidbit"), tr("Filename")}, splitter);
+StringGrid* TidbitsPage::build_list() {
+  TidbitsStringGrid = new StringGrid({tr("Section"), tr("Tidbit"), tr("Filename")}, this);
   TidbitsStringGrid->setObjectName("TidbitsStringGrid");
   TidbitsStringGrid->setColumnWidth(0, 70);
   TidbitsStringGrid->setColumnWidth(1, 110);
   TidbitsStringGrid->setMinimumWidth(160);
   TidbitsStringGrid->on_row_changed = [this](int from, int to) { guarded([&] { hand_row_to_editor(from, to); }); };
+  return TidbitsStringGrid;
+}
 
-  TidbitMemo = new QPlainTextEdit(splitter);
+QPlainTextEdit* TidbitsPage::build_editor() {
+  TidbitMemo = new QPlainTextEdit(this);
   TidbitMemo->setObjectName("TidbitMemo");
   TidbitMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   TidbitMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   TidbitMemo->setMinimumWidth(120);
-  splitter->addWidget(TidbitsStringGrid);
-  splitter->addWidget(TidbitMemo);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  return TidbitMemo;
+}
 
+void TidbitsPage::build_list_menu() {
   TidbitListPopupMenu = new QMenu(this);
   TidbitListPopupMenu->setObjectName("TidbitListPopupMenu");
   auto item = [this](const char* name, const QString& text, void (TidbitsPage::*handler)()) {
@@ -152,8 +166,6 @@ TidbitsPage::TidbitsPage(QWidget* parent) : Page(parent) {
   connect(TidbitsStringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     TidbitListPopupMenu->popup(TidbitsStringGrid->viewport()->mapToGlobal(at));
   });
-
-  clear_list();
 }
 
 QToolButton* TidbitsPage::tool_button(const char* name, const QString& text, const QString& hint) {

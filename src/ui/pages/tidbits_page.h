@@ -79,6 +79,12 @@ public:
   void set_memo_font_size(int size);
 
 private:
+  // The toolbar, the list with its context menu, and the editor beside the list.
+  QToolBar* build_toolbar();
+  StringGrid* build_list();
+  QPlainTextEdit* build_editor();
+  void build_list_menu();
+
   StringGrid* TidbitsStringGrid;
   QPlainTextEdit* TidbitMemo;
   QToolBar* TidbitToolBar;
