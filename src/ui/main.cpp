@@ -5,10 +5,12 @@
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
 #include "ui/unit1.h"
+#include "ui/window_state.h"
 
 int main(int argc, char** argv) {
-  // The modules' initialisations in their order: shared state, utilities, the link.
-  cuebench::reset_shared_state();
+  // The modules' initialisations in their order: shared state, utilities, the link,
+  // then the window's own state.
+  cuebench::reset_window_state();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("cuebench"));
   QApplication::setApplicationVersion(QString::fromStdString(cuebench::program_version()));

@@ -4,10 +4,12 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 
+#include "files/file_paths.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
-#include "ui/file_io.h"
+#include "ui/qt_strings.h"
 
 namespace cuebench {
 
@@ -45,48 +47,61 @@ bool SettingsReader::read_bool(std::string_view section, std::string_view key, b
   return t && try_str_to_int(trim_str(*t), v) ? v != 0 : def;
 }
 
+namespace {
+
+// The tab check list's entries, in the tab bar's order.
+constexpr std::array<bool SetupValues::*, OPTIONAL_TABS> TAB_MEMBERS = {
+    &SetupValues::tab_amix,    &SetupValues::tab_amix_sum, &SetupValues::tab_custom,    &SetupValues::tab_tidbits,
+    &SetupValues::tab_chat,    &SetupValues::tab_testing,  &SetupValues::tab_cmd_editor};
+
+void read_key(const SettingsReader& ini, const SettingKey& k, SetupValues& v) {
+  if (const auto* m = std::get_if<int32_t SetupValues::*>(&k.member)) {
+    const int32_t def = std::get<int32_t>(k.def);
+    int32_t x = ini.read_integer(k.section, k.key, def);
+    if (x < k.low || x > k.high) x = k.out_of_range == OutOfRange::clamp ? std::clamp(x, k.low, k.high) : def;
+    v.*(*m) = x;
+  } else if (const auto* b = std::get_if<bool SetupValues::*>(&k.member)) {
+    v.*(*b) = ini.read_bool(k.section, k.key, std::get<bool>(k.def));
+  } else if (const auto* t = std::get_if<std::string SetupValues::*>(&k.member)) {
+    v.*(*t) = ini.read_string(k.section, k.key, std::string(std::get<std::string_view>(k.def)));
+  }
+}
+
+} // namespace
+
+SetupValues::SetupValues() {
+  // An empty key store gives every default.
+  for (const SettingKey& k : SETTING_KEYS) read_key(SettingsReader{}, k, *this);
+}
+
+bool SetupValues::tab_visible(int k) const {
+  return k >= 0 && k < OPTIONAL_TABS && this->*TAB_MEMBERS[static_cast<size_t>(k)];
+}
+
 SetupValues read_setup_values(const SettingsReader& ini) {
   SetupValues v;
-  auto integer = [&](std::string_view section, std::string_view key, int32_t def, int32_t lo, int32_t hi) {
-    return std::clamp(ini.read_integer(section, key, def), lo, hi);
-  };
-  v.form_left = ini.read_integer("Details", "FormLeft", v.form_left);
-  v.form_top = ini.read_integer("Details", "FormTop", v.form_top);
-  v.form_height = integer("Details", "FormHeight", v.form_height, 250, 100000);
-  v.form_width = integer("Details", "FormWidth", v.form_width, 450, 100000);
-  v.ip = ini.read_string("Details", "IP", v.ip);
-  v.port = ini.read_string("Details", "Port", v.port);
-  v.search = ini.read_bool("Details", "Search", v.search);
-  v.popup_btn = ini.read_bool("Tidbits", "PopupBtn", v.popup_btn);
-  v.adv_next_tb = ini.read_bool("Tidbits", "AdvNextTb", v.adv_next_tb);
-  static constexpr std::array<std::string_view, OPTIONAL_TABS> tab_keys = {
-      "AMix", "AMixSum", "Custom", "Tidbits", "Chat", "Testing", "CmdEditor"};
-  for (size_t k = 0; k < tab_keys.size(); ++k)
-    v.visible_tabs[k] = ini.read_bool("VisibleTabs", tab_keys[k], v.visible_tabs[k]);
-  v.show_setup = ini.read_bool("VisibleTabs", "Setup", v.show_setup);
-  v.show_header = ini.read_bool("VisibleTabs", "Header", v.show_header);
-  v.real_values = ini.read_bool("Details", "RealValues", v.real_values);
-  v.new_fade = ini.read_bool("Details", "NewFade", v.new_fade);
-  v.app_title = ini.read_string("Details", "AppTitle", v.app_title);
-  v.osc_delay = integer("Details", "OscDelay", v.osc_delay, 0, 500);
-  v.upd_sn_delay = integer("Details", "UpdSnDelay", v.upd_sn_delay, 0, 15000);
-  v.upd_tid_delay = integer("Details", "UpdTidDelay", v.upd_tid_delay, 0, 15000);
-  v.fade_delay = integer("Details", "FadeDelay", v.fade_delay, 5, 1000);
-  v.rec_format = ini.read_integer("Details", "RecFormat", v.rec_format);
-  if (v.rec_format < 0 || v.rec_format > 2) v.rec_format = 0;
-  v.am_min = ini.read_integer("Details", "AmMin", v.am_min);
-  v.min_tb = integer("Details", "MinTb", v.min_tb, 2, 2000);
-  v.tidbit_dir = ini.read_string("Details", "TidbitDir", v.tidbit_dir);
-  v.def_cab_fn = ini.read_string("Details", "DefCabFn", v.def_cab_fn);
-  v.header_color = ini.read_integer("Details", "HeaderColor", v.header_color);
-  v.bkgnd_color = ini.read_integer("Details", "BkgndColor", v.bkgnd_color);
-  v.bkgnd_color1 = ini.read_integer("Details", "BkgndColor1", v.bkgnd_color1);
-  v.bkgnd_color2 = ini.read_integer("Details", "BkgndColor2", v.bkgnd_color2);
-  v.font_color = ini.read_integer("Details", "FontColor", v.font_color);
-  v.font_size = integer("Details", "FontSize", v.font_size, 8, 100);
-  v.show_hint = ini.read_bool("Details", "ShowHint", v.show_hint);
-  v.send_to_osc = ini.read_bool("Details", "SendToOsc", v.send_to_osc);
+  for (const SettingKey& k : SETTING_KEYS) read_key(ini, k, v);
   return v;
+}
+
+void write_setup_values(const SetupValues& v, SettingsReader& out) {
+  for (const SettingKey& k : SETTING_KEYS) {
+    if (const auto* m = std::get_if<int32_t SetupValues::*>(&k.member)) out.set(k.section, k.key, int_to_str(v.*(*m)));
+    else if (const auto* b = std::get_if<bool SetupValues::*>(&k.member)) out.set(k.section, k.key, v.*(*b) ? "1" : "0");
+    else if (const auto* t = std::get_if<std::string SetupValues::*>(&k.member)) out.set(k.section, k.key, v.*(*t));
+  }
+}
+
+WindowSettings engine_settings(const SetupValues& v) {
+  WindowSettings w;
+  w.real_values = v.real_values;
+  w.new_fade = v.new_fade;
+  w.osc_delay = v.osc_delay;
+  w.upd_sn_delay = v.upd_sn_delay;
+  w.upd_tid_delay = v.upd_tid_delay;
+  w.fade_delay = v.fade_delay;
+  w.send_to_osc = v.send_to_osc;
+  return w;
 }
 
 std::string tidbit_folder(const std::string& setting) {

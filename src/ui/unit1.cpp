@@ -7,24 +7,21 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <array>
-
+#include "files/file_paths.h"
 #include "language/triggers.h"
+#include "link/appvars.h"
 #include "link/clock.h"
 #include "link/commonutils.h"
 #include "link/osc_connect.h"
 #include "link/osctxrx.h"
+#include "link/scoped_value.h"
 #include "link/udp_component.h"
 #include "ui/dialogs.h"
-#include "ui/file_io.h"
 #include "ui/led.h"
 #include "ui/pages/amix_summary_page.h"
 #include "ui/pages/automix_page.h"
@@ -34,60 +31,17 @@
 #include "ui/pages/setup_page.h"
 #include "ui/pages/testing_page.h"
 #include "ui/pages/tidbits_page.h"
-#include "ui/radio_group.h"
-#include "ui/string_grid.h"
-
-#ifndef CUEBENCH_VERSION
-#define CUEBENCH_VERSION "0.0.0"
-#endif
+#include "ui/qt_strings.h"
 
 namespace cuebench {
 
-TForm1* FORM1 = nullptr;
-std::string HDRPREFIX = "#1.10#";
-bool ADVTIDBIT = false;
-int32_t AMCHSTART = 0;
-int32_t AMMIN = -24;
-StringList TMPSL;
-std::string CURRCAB;
-
-std::string program_version() { return CUEBENCH_VERSION; }
-
 namespace {
-
-QColor color_of(ColorValue v) {
-  const auto u = static_cast<uint32_t>(v);
-  return QColor(static_cast<int>(u & 0xFF), static_cast<int>((u >> 8) & 0xFF), static_cast<int>((u >> 16) & 0xFF));
-}
-
-void set_colors(QWidget* w, const QColor& background, const QColor& text) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Base, background);
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::Text, text);
-  p.setColor(QPalette::WindowText, text);
-  w->setPalette(p);
-}
 
 QLabel* caption_label(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   return label;
 }
-
-// Restores a value when the scope ends, also by an exception.
-template <class T>
-class Restore {
-public:
-  Restore(T& ref, T value) : ref_(ref), old_(ref) { ref_ = value; }
-  ~Restore() { ref_ = old_; }
-  Restore(const Restore&) = delete;
-  Restore& operator=(const Restore&) = delete;
-
-private:
-  T& ref_;
-  T old_;
-};
 
 } // namespace
 
@@ -102,7 +56,7 @@ TForm1::TForm1(const SettingsReader& settings, QWidget* parent) : QWidget(parent
   layout->addWidget(HeaderPanel);
   layout->addWidget(MainPageControl, 1);
   setMinimumSize(450, 250);
-  connect_handlers();
+  connect_pages();
   guarded([&] { FormCreate(settings); });
 }
 
@@ -182,29 +136,25 @@ void TForm1::build_pages() {
   MainPageControl->addTab(TestingTabSheet, tr("Testing"));
   MainPageControl->addTab(CmdEditTabSheet, tr("Cmd Editor"));
   MainPageControl->addTab(SetupTabSheet, tr("Setup"));
-  TestMemo = TestingTabSheet->TestMemo;
 }
 
-void TForm1::connect_handlers() {
-  auto click = [this](QPushButton* b) {
-    connect(b, &QPushButton::clicked, this, [this] { guarded([this] { ConnectBtnClick(); }); });
-  };
-  click(ConnectBtn);
-  click(CustomTabSheet->Connect2Btn);
+void TForm1::connect_pages() {
+  connect(ConnectBtn, &QPushButton::clicked, this, [this] { guarded([this] { ConnectBtnClick(); }); });
+  connect(CustomTabSheet, &CustomPage::connect_clicked, this, [this] { guarded([this] { ConnectBtnClick(); }); });
   connect(MainPageControl, &QTabWidget::currentChanged, this,
           [this](int index) { guarded([&] { MainPageControlChange(index); }); });
 
   SetupPage* setup = SetupTabSheet;
-  connect(setup->SendToOscCheckBox, &QCheckBox::toggled, this, [this] { guarded([this] { SendToOscCheckBoxChange(); }); });
-  connect(setup->ShowHeaderCheckBox, &QCheckBox::toggled, this, [this](bool on) { show_header(on); });
-  connect(setup->TabsCheckListBox, &QListWidget::itemChanged, this, [this] { guarded([this] { MAKETABSVISIBLE(); }); });
-  connect(setup->AppTitleEdit, &QLineEdit::textChanged, this, [this](const QString& t) { setWindowTitle(t); });
-  connect(setup->MinTbSpinEdit, &QSpinBox::valueChanged, this, [this](int n) { TidbitsTabSheet->set_min_tb(n); });
-  connect(setup->MemoFontSizeSpinEdit, &QSpinBox::valueChanged, this, [this](int n) { set_font_size(n); });
-  connect(setup->ShowHintCheckBox, &QCheckBox::toggled, this, [this](bool on) { set_show_hints(on); });
-  connect(setup->TidbitDirectoryEdit, &QLineEdit::editingFinished, this, [this] {
-    guarded([this] { TIDBITDIR = tidbit_folder(ustr(SetupTabSheet->TidbitDirectoryEdit->text())); });
+  connect(setup, &SetupPage::link_dropped, this, [this] {
+    add_log_line("Disonnected");
+    show_link_state(false);
   });
+  connect(setup, &SetupPage::header_shown, this, &TForm1::show_header);
+  connect(setup, &SetupPage::tabs_changed, this, &TForm1::MAKETABSVISIBLE);
+  connect(setup, &SetupPage::app_title_changed, this, &QWidget::setWindowTitle);
+  connect(setup, &SetupPage::min_tb_changed, TidbitsTabSheet, &TidbitsPage::set_min_tb);
+  connect(setup, &SetupPage::memo_font_size_changed, this, &TForm1::set_memo_font_size);
+  connect(setup, &SetupPage::show_hints_changed, this, &TForm1::set_show_hints);
 }
 
 void TForm1::FormCreate(const SettingsReader& settings) {
@@ -222,21 +172,14 @@ void TForm1::FormCreate(const SettingsReader& settings) {
   TMPSL.clear();
 
   const SetupValues v = read_setup_values(settings);
-  WindowSettings w;
-  w.real_values = v.real_values;
-  w.new_fade = v.new_fade;
-  w.osc_delay = v.osc_delay;
-  w.upd_sn_delay = v.upd_sn_delay;
-  w.upd_tid_delay = v.upd_tid_delay;
-  w.fade_delay = v.fade_delay;
-  w.send_to_osc = v.send_to_osc;
+  WindowSettings w = engine_settings(v);
   w.app_path = with_trailing_slash(ustr(QCoreApplication::applicationDirPath()));
   w.app_ver = program_version();
   w.tidbit_dir = tidbit_folder(v.tidbit_dir);
   apply_window_settings(w);
   apply_setup_values(v);
 
-  TestMemo->clear();
+  TestingTabSheet->clear_log();
   // The first visible tab of the seven optional ones; tab 0 when none is visible.
   int first = 0;
   for (int k = 0; k < OPTIONAL_TABS; ++k) {
@@ -258,63 +201,42 @@ void TForm1::apply_setup_values(const SetupValues& v) {
   SearchCheckBox->setChecked(v.search);
   PushBtnCheckBox->setChecked(v.popup_btn);
   AdvTbCheckBox->setChecked(v.adv_next_tb);
-  {
-    const QSignalBlocker block(setup->TabsCheckListBox);
-    for (int k = 0; k < OPTIONAL_TABS; ++k) setup->set_tab_ticked(k, v.visible_tabs[static_cast<size_t>(k)]);
-  }
-  setup->ShowSetupCheckBox->setChecked(v.show_setup);
-  setup->ShowHeaderCheckBox->setChecked(v.show_header);
+  setup->apply_tab_settings(v);
   MAKETABSVISIBLE();
 
-  setup->AppTitleEdit->setText(qstr(v.app_title));
-  setWindowTitle(setup->AppTitleEdit->text());
-  setup->RecFmtRadioGroup->set_item_index(v.rec_format);
+  setup->apply_app_title(v);
+  setWindowTitle(setup->app_title());
+  setup->apply_receive_format(v);
   AMMIN = v.am_min;
-  setup->MinTbSpinEdit->setValue(v.min_tb);
+  setup->apply_min_tb(v);
   TidbitsTabSheet->set_min_tb(v.min_tb);
   TidbitsTabSheet->clear_list();
-  setup->TidbitDirectoryEdit->setText(qstr(v.tidbit_dir));
-  setup->DefCabFnEdit->setText(qstr(v.def_cab_fn));
-  apply_colors(v);
-  setup->MemoFontSizeSpinEdit->setValue(v.font_size);
-  set_font_size(v.font_size);
-  setup->ShowHintCheckBox->setChecked(v.show_hint);
+  setup->apply_locations(v);
+  header_color_ = color_of(v.header_color);
+  colors_ = {color_of(v.bkgnd_color), color_of(v.bkgnd_color1), color_of(v.bkgnd_color2), color_of(v.font_color)};
+  apply_colors();
+  setup->apply_memo_font_size(v);
+  set_memo_font_size(v.font_size);
+  setup->apply_show_hints(v);
   set_show_hints(v.show_hint);
-  // Runs the offline switch when the stored state differs from the box's.
-  setup->SendToOscCheckBox->setChecked(v.send_to_osc);
+  setup->apply_send_to_osc(v);
 
-  if (file_exists(v.def_cab_fn)) {
-    CURRCAB = file_name_of(v.def_cab_fn);
-    TidbitsTabSheet->TidbitsStringGrid->set_current_row(1);
-    TidbitsTabSheet->LOADCABINET(v.def_cab_fn);
-  } else {
-    CURRCAB.clear();
-  }
+  TidbitsTabSheet->load_default_cabinet(v.def_cab_fn);
 }
 
-void TForm1::apply_colors(const SetupValues& v) {
+void TForm1::apply_colors() {
   QPalette header = HeaderPanel->palette();
-  header.setColor(QPalette::Window, color_of(v.header_color));
+  header.setColor(QPalette::Window, header_color_);
   HeaderPanel->setPalette(header);
-  const QColor edit = color_of(v.bkgnd_color);
-  const QColor non_edit = color_of(v.bkgnd_color1);
-  const QColor font = color_of(v.font_color);
-  for (QWidget* w : {static_cast<QWidget*>(IPEdit), static_cast<QWidget*>(PortEdit),
-                     static_cast<QWidget*>(TidbitsTabSheet->TidbitMemo)})
-    set_colors(w, edit, font);
-  TidbitsTabSheet->TidbitsStringGrid->set_colors(edit, color_of(v.bkgnd_color2), font);
-  for (QWidget* w : {static_cast<QWidget*>(TestMemo), static_cast<QWidget*>(TestingTabSheet->RetCmdText),
-                     static_cast<QWidget*>(TestingTabSheet->RetTypeText),
-                     static_cast<QWidget*>(TestingTabSheet->RetValueText)})
-    set_colors(w, non_edit, font);
+  for (QWidget* w : {static_cast<QWidget*>(IPEdit), static_cast<QWidget*>(PortEdit)})
+    set_colors(w, colors_.edit, colors_.font);
+  TidbitsTabSheet->apply_colors(colors_);
+  TestingTabSheet->apply_colors(colors_);
 }
 
-void TForm1::set_font_size(int size) {
-  for (QPlainTextEdit* memo : {TestMemo, TidbitsTabSheet->TidbitMemo}) {
-    QFont f = memo->font();
-    f.setPointSize(size);
-    memo->setFont(f);
-  }
+void TForm1::set_memo_font_size(int size) {
+  TestingTabSheet->set_memo_font_size(size);
+  TidbitsTabSheet->set_memo_font_size(size);
 }
 
 void TForm1::show_header(bool visible) {
@@ -339,7 +261,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::LTONIDLE() {
   // A handler run from here may open a modal box whose loop blocks again.
   if (in_idle_) return;
-  const Restore<bool> busy(in_idle_, true);
+  const ScopedSet busy(in_idle_, true);
   guarded([] {
     if (!UDPCONNECTED || !LUDP) return;
     CHECKTRIGGERS();
@@ -402,16 +324,15 @@ void TForm1::MainPageControlChange(int index) {
 
 void TForm1::MAKETABSVISIBLE() {
   for (int k = 0; k < OPTIONAL_TABS; ++k) MainPageControl->setTabVisible(k, SetupTabSheet->tab_ticked(k));
-  MainPageControl->setTabVisible(OPTIONAL_TABS, SetupTabSheet->ShowSetupCheckBox->isChecked());
+  MainPageControl->setTabVisible(OPTIONAL_TABS, SetupTabSheet->show_setup_tab());
 }
 
 void TForm1::show_link_state(bool connected) {
   const QString text = connected ? tr("Disconnect") : tr("Connect");
   const QColor led = color_of(connected ? LED_GREEN : LED_RED);
   ConnectBtn->setText(text);
-  CustomTabSheet->Connect2Btn->setText(text);
   ConnectLED->set_color(led);
-  CustomTabSheet->Connect2LED->set_color(led);
+  CustomTabSheet->show_link_state(connected);
 }
 
 void TForm1::ConnectBtnClick() {
@@ -441,36 +362,15 @@ void TForm1::ConnectBtnClick() {
   }
 }
 
-void TForm1::SendToOscCheckBoxChange() {
-  SENDOSC = SetupTabSheet->SendToOscCheckBox->isChecked();
-  if (SENDOSC) {
-    // The link is not reopened; the user connects again.
-    UDPCONNECTED = false;
-    return;
-  }
-  if (UDPCONNECTED) {
-    if (LUDP) LUDP->Disconnect();
-    add_log_line("Disonnected");
-    show_link_state(false);
-  }
-  // Offline: everything that needs a connection proceeds; packets are built, not sent.
-  UDPCONNECTED = true;
-}
-
 void TForm1::set_reply_labels(const std::string& command, const std::string& types, const std::string& values) {
-  TestingTabSheet->RetCmdText->setText(qstr(command));
-  TestingTabSheet->RetTypeText->setText(qstr(types));
-  TestingTabSheet->RetValueText->setText(qstr(values));
+  TestingTabSheet->show_reply(command, types, values);
 }
 
-void TForm1::add_log_line(const std::string& line) { TestMemo->appendPlainText(qstr(line)); }
+void TForm1::add_log_line(const std::string& line) { TestingTabSheet->add_log_line(line); }
 
-int TForm1::record_format() const {
-  const int index = SetupTabSheet->RecFmtRadioGroup->item_index();
-  return index < 0 ? 0 : index;
-}
+int TForm1::record_format() const { return SetupTabSheet->receive_format(); }
 
-void TForm1::add_chat_line(const std::string& line) { ChatTabSheet->InMemo->appendPlainText(qstr(line)); }
+void TForm1::add_chat_line(const std::string& line) { ChatTabSheet->add_chat_line(line); }
 
 void TForm1::pump_events() { QCoreApplication::processEvents(); }
 

@@ -1,24 +1,25 @@
-// The main window: the header panel with the connection controls, and the page
-// control with the eight tabs. It shows what the receive decoder decodes, runs the
-// idle hook that dispatches arriving datagrams, and holds the window-level state.
+// The main window: the header panel with the connection controls, the page control
+// with the eight tabs, the idle hook that dispatches arriving datagrams, and the
+// wiring between the pages. Each page owns its controls and handlers; the window
+// asks a page through the methods it offers. The window-level state is in
+// ui/window_state.h.
 #pragma once
 
 #include <QWidget>
 
-#include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "link/appvars.h"
 #include "link/osc_receive.h"
+#include "ui/colors.h"
 #include "ui/settings.h"
+#include "ui/window_state.h"
 
 class QCheckBox;
 class QFrame;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace cuebench {
 
@@ -31,25 +32,6 @@ class Led;
 class SetupPage;
 class TestingPage;
 class TidbitsPage;
-
-class TForm1;
-extern TForm1* FORM1;
-
-// Window-level state.
-extern std::string HDRPREFIX; // prefix of the header line of tidbit files
-extern bool ADVTIDBIT;        // advance to the next tidbit after a send
-extern int32_t AMCHSTART;     // first automix channel of the shown bank
-extern int32_t AMMIN;         // lowest automix weight, dB
-extern StringList TMPSL;      // scratch lines of the automix import
-extern std::string CURRCAB;   // the current cabinet's file name
-inline constexpr std::string_view NOTCONNECTEDSTR = "Could not connect";
-
-// The program's version text.
-std::string program_version();
-
-// Indicator colours (the settings' colour values $0000FF and $00FF00).
-inline constexpr ColorValue LED_RED = 0x0000FF;
-inline constexpr ColorValue LED_GREEN = 0x00FF00;
 
 class TForm1 : public QWidget, public ReceiveView {
   Q_OBJECT
@@ -64,8 +46,8 @@ public:
   // Runs when the event loop is about to wait: due triggers and arrived datagrams.
   void LTONIDLE();
   void MainPageControlChange(int index);
+  // The handler of both connect buttons (the header's and the Custom page's).
   void ConnectBtnClick();
-  void SendToOscCheckBoxChange();
   void MAKETABSVISIBLE();
 
   // ReceiveView
@@ -74,6 +56,26 @@ public:
   int record_format() const override;
   void add_chat_line(const std::string& line) override;
   void pump_events() override;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void build_header();
+  void build_pages();
+  void connect_pages();
+  void apply_setup_values(const SetupValues& v);
+  // The colour scheme to the header and every page.
+  void apply_colors();
+  void set_memo_font_size(int size);
+  // Both connect buttons and both LEDs.
+  void show_link_state(bool connected);
+  void show_header(bool visible);
+  void set_show_hints(bool show);
+  // Wakes the event loop when the next armed trigger is due, so it fires on time
+  // even while nothing else happens.
+  void arm_trigger_wake();
 
   QFrame* HeaderPanel;
   QLineEdit* IPEdit;
@@ -94,29 +96,10 @@ public:
   CmdEditorPage* CmdEditTabSheet;
   SetupPage* SetupTabSheet;
 
-  QPlainTextEdit* TestMemo; // the window's general log (on the Testing page)
-
-protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-  void build_header();
-  void build_pages();
-  void connect_handlers();
-  void apply_setup_values(const SetupValues& v);
-  void apply_colors(const SetupValues& v);
-  void set_font_size(int size);
-  // Both connect buttons and both LEDs.
-  void show_link_state(bool connected);
-  void show_header(bool visible);
-  void set_show_hints(bool show);
-
+  QColor header_color_;
+  WindowColors colors_;
   bool in_idle_ = false;
-  // Wakes the event loop when the next armed trigger is due, so it fires on time
-  // even while nothing else happens.
-  class QTimer* trigger_wake_ = nullptr;
-  void arm_trigger_wake();
+  QTimer* trigger_wake_ = nullptr;
   bool show_hints_ = true;
 };
 

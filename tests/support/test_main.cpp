@@ -12,6 +12,9 @@
 #include "link/clock.h"
 #include "link/osc_connect.h"
 #include "link/osc_receive.h"
+#ifdef CUEBENCH_TEST_WIDGETS
+#include "ui/window_state.h"
+#endif
 
 namespace {
 
@@ -21,7 +24,11 @@ class ResetListener : public testing::EmptyTestEventListener {
     cuebench::set_sleeper({});
     cuebench::set_receive_view(nullptr);
     cuebench::BROADCASTADDR = "127.0.0.1";
+#ifdef CUEBENCH_TEST_WIDGETS
+    cuebench::reset_window_state(); // the shared state, then the window's and the dialogs seam
+#else
     cuebench::reset_shared_state();
+#endif
     cuebench::apply_window_settings(cuebench::WindowSettings{});
   }
 };

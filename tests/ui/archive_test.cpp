@@ -3,48 +3,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <zip.h>
-
+#include "files/zip_archive.h"
 #include "link/appvars.h"
+#include "support/zip_maker.h"
 #include "ui/pages/tidbits_page.h"
 #include "ui/string_grid.h"
-#include "ui/zip_archive.h"
 #include "window_fixture.h"
 
 namespace cuebench::test {
 namespace {
-
-struct Entry {
-  std::string name;
-  std::string data;
-  bool link = false;
-};
-
-// An archive made with libzip directly, so it may hold what our writer never writes.
-std::string make_zip(const std::vector<Entry>& entries) {
-  zip_error_t err;
-  zip_error_init(&err);
-  zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &err);
-  zip_t* za = zip_open_from_source(target, ZIP_TRUNCATE, &err);
-  zip_source_keep(target);
-  for (const Entry& e : entries) {
-    zip_source_t* s = zip_source_buffer(za, e.data.data(), e.data.size(), 0);
-    const zip_int64_t i = zip_file_add(za, e.name.c_str(), s, ZIP_FL_ENC_UTF_8);
-    EXPECT_GE(i, 0) << e.name;
-    if (e.link) zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX, (0120777u << 16));
-  }
-  EXPECT_EQ(zip_close(za), 0);
-  zip_source_open(target);
-  zip_source_seek(target, 0, SEEK_END);
-  const zip_int64_t size = zip_source_tell(target);
-  zip_source_seek(target, 0, SEEK_SET);
-  std::string out(static_cast<size_t>(size), '\0');
-  zip_source_read(target, out.data(), static_cast<zip_uint64_t>(size));
-  zip_source_close(target);
-  zip_source_free(target);
-  zip_error_fini(&err);
-  return out;
-}
 
 std::vector<ArchiveFile> unzip(const std::string& bytes) {
   ArchiveContents c;
@@ -61,8 +28,8 @@ protected:
     ASSERT_TRUE(show_dir.isValid());
     ASSERT_TRUE(import_dir.isValid());
   }
-  TidbitsPage& page() { return *form().TidbitsTabSheet; }
-  StringGrid& grid() { return *page().TidbitsStringGrid; }
+  TidbitsPage& page() { return *child<TidbitsPage>("TidbitsTabSheet"); }
+  StringGrid& grid() { return *child<StringGrid>("TidbitsStringGrid"); }
   std::string in(const QTemporaryDir& d, const std::string& name) { return with_trailing_slash(ustr(d.path())) + name; }
   static QStringList entries(const QTemporaryDir& d) { return QDir(d.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries, QDir::Name); }
   // Imports from here: the tidbit folder becomes import_dir.
@@ -144,10 +111,11 @@ TEST_F(Archive, EntriesThatWouldLandOutsideTheTidbitFolderAreRefused) {
   EXPECT_FALSE(parent.exists("deep.tid"));
   ASSERT_EQ(dialogs.messages.size(), 1u); // the refusals; then the tidbit of row 1 loads fine
   const std::string& m = dialogs.messages[0];
-  for (const char* name : {"../escape.tid", "/abs.tid", "sub/../../deep.tid", "C:\\win.tid"})
+  for (const char* name : {"../escape.tid", "/abs.tid", "sub/../../deep.tid", "C:\\win.tid"}) {
+    SCOPED_TRACE(name);
     EXPECT_NE(m.find(std::string("Archive entry ") + name + " was not unpacked: its path leads outside the tidbit folder"),
-              std::string::npos)
-        << name;
+              std::string::npos);
+  }
   EXPECT_NE(m.find("Archive entry link.tid was not unpacked: it is a link"), std::string::npos);
   EXPECT_EQ(ustr(grid().cell(1, FILENAME_COL)), in(import_dir, "ok.tid"));
 }
@@ -194,27 +162,6 @@ TEST_F(Archive, ExportReportsTidbitsItCouldNotTake) {
   EXPECT_NE(dialogs.messages[0].find("Tidbit file " + b + " was not exported"), std::string::npos);
   EXPECT_NE(dialogs.messages[0].find("Tidbit file " + in(show_dir, "gone.tid") + " does not exist"), std::string::npos);
 }
-
-struct NameCase {
-  const char* entry;
-  const char* bare; // empty: refused
-};
-
-class EntryName : public testing::TestWithParam<NameCase> {};
-
-TEST_P(EntryName, IsReducedToABareNameOrRefused) {
-  std::string reason;
-  EXPECT_EQ(bare_entry_name(GetParam().entry, reason), GetParam().bare);
-  EXPECT_EQ(reason.empty(), std::string(GetParam().bare) != "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, EntryName,
-                         testing::Values(NameCase{"a.tid", "a.tid"}, NameCase{"dir/sub/a.tid", "a.tid"},
-                                         NameCase{"dir\\a.tid", "a.tid"}, NameCase{"./a.tid", "a.tid"},
-                                         NameCase{"..a.tid", "..a.tid"}, NameCase{"../a.tid", ""},
-                                         NameCase{"a/../b.tid", ""}, NameCase{"..", ""}, NameCase{"/a.tid", ""},
-                                         NameCase{"\\a.tid", ""}, NameCase{"c:a.tid", ""}, NameCase{"", ""},
-                                         NameCase{"dir/.", ""}));
 
 } // namespace
 } // namespace cuebench::test

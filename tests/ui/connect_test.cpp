@@ -13,9 +13,6 @@
 #include "link/udp_component.h"
 #include "support/fake_console.h"
 #include "ui/led.h"
-#include "ui/pages/chat_page.h"
-#include "ui/pages/custom_page.h"
-#include "ui/pages/testing_page.h"
 #include "ui/radio_group.h"
 #include "window_fixture.h"
 
@@ -30,19 +27,20 @@ protected:
   // Points the window at the fake console before anything can be sent.
   TForm1& window_for(const FakeConsole& console, bool search = false) {
     TForm1& f = form();
-    f.IPEdit->setText("127.0.0.1");
-    f.PortEdit->setText(qstr(console.port_text()));
-    f.SearchCheckBox->setChecked(search);
+    child<QLineEdit>("IPEdit")->setText("127.0.0.1");
+    child<QLineEdit>("PortEdit")->setText(qstr(console.port_text()));
+    child<QCheckBox>("SearchCheckBox")->setChecked(search);
     return f;
   }
+  QPushButton* connect_button() { return child<QPushButton>("ConnectBtn"); }
   void expect_state(bool connected, bool send, const char* button, const QColor& led) {
-    TForm1& f = form();
+    form();
     EXPECT_EQ(UDPCONNECTED, connected);
     EXPECT_EQ(SENDOSC, send);
-    EXPECT_EQ(f.ConnectBtn->text(), button);
-    EXPECT_EQ(f.CustomTabSheet->Connect2Btn->text(), button);
-    EXPECT_EQ(f.ConnectLED->color(), led);
-    EXPECT_EQ(f.CustomTabSheet->Connect2LED->color(), led);
+    EXPECT_EQ(child<QPushButton>("ConnectBtn")->text(), button);
+    EXPECT_EQ(child<QPushButton>("Connect2Btn")->text(), button);
+    EXPECT_EQ(child<Led>("ConnectLED")->color(), led);
+    EXPECT_EQ(child<Led>("Connect2LED")->color(), led);
   }
   bool logged(const std::string& line) {
     const auto lines = log_lines();
@@ -53,8 +51,8 @@ protected:
 
 TEST_F(Connect, ConnectingLogsTheQueryThenConnectedAndTurnsTheLedGreen) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
-  TForm1& f = window_for(console);
-  click(f.ConnectBtn);
+  window_for(console);
+  click(connect_button());
   const auto lines = log_lines();
   const auto sent = std::find(lines.begin(), lines.end(), "Sent: /info");
   const auto connected = std::find(lines.begin(), lines.end(), "Connected");
@@ -68,32 +66,33 @@ TEST_F(Connect, ConnectingLogsTheQueryThenConnectedAndTurnsTheLedGreen) {
   ASSERT_FALSE(console.packets().empty());
   EXPECT_EQ(console.packets().front().address, "/info");
 
-  click(f.ConnectBtn);
+  click(connect_button());
   expect_state(false, true, "Connect", RED);
   EXPECT_EQ(log_lines().back(), "Disonnected");
 }
 
 TEST_F(Connect, FirmwareOneNineGivesTheLowerAutomixMinimum) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.09");
-  click(window_for(console).ConnectBtn);
+  window_for(console);
+  click(connect_button());
   EXPECT_EQ(VERSTR, "1.09");
   EXPECT_EQ(AMMIN, -24);
 }
 
 TEST_F(Connect, SearchPutsTheAnsweringConsolesAddressIntoTheEdit) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
-  TForm1& f = window_for(console, /*search=*/true);
-  click(f.ConnectBtn);
+  window_for(console, /*search=*/true);
+  click(connect_button());
   expect_state(true, true, "Disconnect", GREEN);
-  EXPECT_EQ(f.IPEdit->text(), "127.0.0.1");
+  EXPECT_EQ(child<QLineEdit>("IPEdit")->text(), "127.0.0.1");
   EXPECT_TRUE(logged("Connected"));
 }
 
 TEST_F(Connect, ASilentConsoleGivesCouldNotConnectInTheLogAndABox) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
   console.set_silent(true);
-  TForm1& f = window_for(console);
-  click(f.ConnectBtn);
+  window_for(console);
+  click(connect_button());
   EXPECT_EQ(log_lines().back(), "Could not connect");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], "Could not connect");
@@ -101,11 +100,11 @@ TEST_F(Connect, ASilentConsoleGivesCouldNotConnectInTheLogAndABox) {
 }
 
 TEST_F(Connect, APortThatIsNoNumberIsReportedAndNothingEscapes) {
-  TForm1& f = form();
-  f.IPEdit->setText("127.0.0.1");
-  f.PortEdit->setText("abc");
-  f.SearchCheckBox->setChecked(false);
-  click(f.ConnectBtn);
+  form();
+  child<QLineEdit>("IPEdit")->setText("127.0.0.1");
+  child<QLineEdit>("PortEdit")->setText("abc");
+  child<QCheckBox>("SearchCheckBox")->setChecked(false);
+  click(connect_button());
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], "\"abc\" is an invalid integer");
   expect_state(false, true, "Connect", RED);
@@ -113,18 +112,18 @@ TEST_F(Connect, APortThatIsNoNumberIsReportedAndNothingEscapes) {
 
 TEST_F(Connect, TheSendSwitchMovesThroughTheFourLinkStates) {
   FakeConsole console(FakeConsole::Family::X32, "X32", "4.06");
-  TForm1& f = window_for(console);
+  window_for(console);
   auto* send = child<QCheckBox>("SendToOscCheckBox");
   expect_state(false, true, "Connect", RED); // Disconnected
 
   send->setChecked(false);
   expect_state(true, false, "Connect", RED); // Offline
 
-  click(f.ConnectBtn); // the disconnect path
+  click(connect_button()); // the disconnect path
   expect_state(false, false, "Connect", RED); // Off and disconnected
   EXPECT_EQ(log_lines().back(), "Disonnected");
 
-  click(f.ConnectBtn); // nothing is sent
+  click(connect_button()); // nothing is sent
   expect_state(false, false, "Connect", RED);
   EXPECT_EQ(log_lines().back(), "Could not connect");
   EXPECT_TRUE(console.packets().empty());
@@ -132,7 +131,7 @@ TEST_F(Connect, TheSendSwitchMovesThroughTheFourLinkStates) {
   send->setChecked(true);
   expect_state(false, true, "Connect", RED); // Disconnected
 
-  click(f.ConnectBtn);
+  click(connect_button());
   expect_state(true, true, "Disconnect", GREEN); // Connected
 
   send->setChecked(false);
@@ -153,34 +152,34 @@ TEST_F(Connect, StoredSendingOffStartsOffline) {
 
 TEST_F(Connect, TheIdleHookShowsADatagramThatArrivesUnasked) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
-  TForm1& f = window_for(console);
-  click(f.ConnectBtn);
+  window_for(console);
+  click(connect_button());
   ASSERT_TRUE(UDPCONNECTED);
   console.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.75f)}));
   EXPECT_TRUE(run_loop_until([&] { return logged("Recd: /ch/01/mix/fader ,f "); }));
-  EXPECT_EQ(f.TestingTabSheet->RetCmdText->text(), "/ch/01/mix/fader");
-  EXPECT_EQ(f.TestingTabSheet->RetTypeText->text(), ",f");
+  EXPECT_EQ(child<QLabel>("RetCmdText")->text(), "/ch/01/mix/fader");
+  EXPECT_EQ(child<QLabel>("RetTypeText")->text(), ",f");
 }
 
 TEST_F(Connect, TheReceiveFormatAndTheChatEchoComeFromTheWindow) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
-  TForm1& f = window_for(console);
+  window_for(console);
   child<RadioGroup>("RecFmtRadioGroup")->set_item_index(2); // Hex
-  f.MainPageControl->setCurrentIndex(4);                     // Chat
+  tabs().setCurrentIndex(4);                                 // Chat
   ASSERT_TRUE(CHATMODE);
-  click(f.ConnectBtn);
+  click(connect_button());
   ASSERT_TRUE(UDPCONNECTED);
   const auto lines = log_lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Recd: 2F 69 6E 66 6F", 0) == 0; }));
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Value: ", 0) == 0; }));
-  EXPECT_EQ(f.ChatTabSheet->InMemo->toPlainText().left(19), "Value returned is: ");
+  EXPECT_EQ(child<QPlainTextEdit>("InMemo")->toPlainText().left(19), "Value returned is: ");
   EXPECT_FALSE(CHATMODE);
 }
 
 TEST_F(Connect, ClosingWhileConnectedDisconnects) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
   TForm1& f = window_for(console);
-  click(f.ConnectBtn);
+  click(connect_button());
   ASSERT_TRUE(UDPCONNECTED);
   f.close();
   EXPECT_FALSE(UDPCONNECTED);

@@ -4,17 +4,19 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <QDir>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <ostream>
+
+#include "language/triggers.h"
 #include "link/appvars.h"
 #include "link/clock.h"
 #include "link/commonutils.h"
 #include "link/osctxrx.h"
 #include "ui/led.h"
-#include "ui/pages/custom_page.h"
-#include "ui/pages/tidbits_page.h"
 #include "ui/string_grid.h"
 #include "window_fixture.h"
 
@@ -25,17 +27,19 @@ using MainWindow = WindowTest;
 
 TEST_F(MainWindow, FirstStartShowsTheTabsInOrderWithTheDefaults) {
   TForm1& f = form();
+  QTabWidget& t = tabs();
   const QStringList captions = {"AutoMix", "AMix Summary", "Custom", "Tidbits",
                                 "Chat",    "Testing",      "Cmd Editor", "Setup"};
   const QStringList names = {"AutoMix2TabSheet", "AutoMix1TabSheet", "CustomTabSheet", "TidbitsTabSheet",
                              "ChatTabSheet",     "TestingTabSheet",  "CmdEditTabSheet", "SetupTabSheet"};
-  ASSERT_EQ(f.MainPageControl->count(), 8);
+  ASSERT_EQ(t.count(), 8);
   for (int k = 0; k < 8; ++k) {
-    EXPECT_EQ(f.MainPageControl->tabText(k), captions[k]);
-    EXPECT_EQ(f.MainPageControl->widget(k)->objectName(), names[k]);
-    EXPECT_TRUE(f.MainPageControl->isTabVisible(k)) << k;
+    SCOPED_TRACE(ustr(captions[k]));
+    EXPECT_EQ(t.tabText(k), captions[k]);
+    EXPECT_EQ(t.widget(k)->objectName(), names[k]);
+    EXPECT_TRUE(t.isTabVisible(k));
   }
-  EXPECT_EQ(f.MainPageControl->currentIndex(), 0);
+  EXPECT_EQ(t.currentIndex(), 0);
   EXPECT_EQ(f.windowTitle(), "X-Air Cuebench");
   EXPECT_EQ(f.width(), 450);
   EXPECT_EQ(f.height(), 470);
@@ -43,15 +47,15 @@ TEST_F(MainWindow, FirstStartShowsTheTabsInOrderWithTheDefaults) {
   EXPECT_EQ(f.y(), 100);
   EXPECT_EQ(f.minimumSize(), QSize(450, 250));
 
-  EXPECT_EQ(f.IPEdit->text(), "192.168.1.1");
-  EXPECT_EQ(f.PortEdit->text(), "10024");
-  EXPECT_TRUE(f.SearchCheckBox->isChecked());
-  EXPECT_EQ(f.ConnectBtn->text(), "Connect");
-  EXPECT_EQ(f.ConnectLED->color(), QColor(255, 0, 0));
-  EXPECT_FALSE(f.PushBtnCheckBox->isVisibleTo(&f));
-  EXPECT_FALSE(f.AdvTbCheckBox->isVisibleTo(&f));
-  EXPECT_EQ(f.TidbitsTabSheet->TidbitsStringGrid->data_rows(), 20);
-  EXPECT_TRUE(f.TestMemo->toPlainText().isEmpty());
+  EXPECT_EQ(child<QLineEdit>("IPEdit")->text(), "192.168.1.1");
+  EXPECT_EQ(child<QLineEdit>("PortEdit")->text(), "10024");
+  EXPECT_TRUE(child<QCheckBox>("SearchCheckBox")->isChecked());
+  EXPECT_EQ(child<QPushButton>("ConnectBtn")->text(), "Connect");
+  EXPECT_EQ(child<Led>("ConnectLED")->color(), QColor(255, 0, 0));
+  EXPECT_FALSE(child<QCheckBox>("PushBtnCheckBox")->isVisibleTo(&f));
+  EXPECT_FALSE(child<QCheckBox>("AdvTbCheckBox")->isVisibleTo(&f));
+  EXPECT_EQ(child<StringGrid>("TidbitsStringGrid")->data_rows(), 20);
+  EXPECT_TRUE(child<QPlainTextEdit>("TestMemo")->toPlainText().isEmpty());
 
   // Link Disconnected; the shared state the window sets.
   EXPECT_FALSE(UDPCONNECTED);
@@ -74,8 +78,10 @@ TEST_F(MainWindow, EveryControlIsFoundByItsName) {
                            "ToXairToolButton", "ConvertToolButton", "MoveUpToolBtn", "MoveDownToolBtn", "InsToolBtn",
                            "DelToolBtn", "AddToolBtn", "ClearListToolBtn", "RetCmdText", "RetTypeText",
                            "RetValueText", "TestMemo", "InMemo", "RecFmtRadioGroup", "SendToOscCheckBox",
-                           "ShowSetupCheckBox", "ShowHeaderCheckBox", "TabsCheckListBox", "MinTbSpinEdit"})
-    EXPECT_NE(form().findChild<QObject*>(name), nullptr) << name;
+                           "ShowSetupCheckBox", "ShowHeaderCheckBox", "TabsCheckListBox", "MinTbSpinEdit"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(form().findChild<QObject*>(name), nullptr);
+  }
 }
 
 TEST_F(MainWindow, AnEmptyTidbitFolderSettingGivesTheProgramsDataFolder) {
@@ -93,13 +99,19 @@ struct FirstTabCase {
   int first;
 };
 
+void PrintTo(const FirstTabCase& c, std::ostream* os) {
+  if (c.cleared.empty()) *os << "none";
+  for (size_t k = 0; k < c.cleared.size(); ++k) *os << (k ? " " : "") << c.cleared[k];
+  *os << " cleared, first tab " << c.first;
+}
+
 class FirstVisibleTab : public WindowTest, public testing::WithParamInterface<FirstTabCase> {};
 
 TEST_P(FirstVisibleTab, IsSelectedAtStart) {
   for (const char* key : GetParam().cleared) settings.set("VisibleTabs", key, "0");
-  TForm1& f = form();
-  EXPECT_EQ(f.MainPageControl->currentIndex(), GetParam().first);
-  EXPECT_TRUE(f.MainPageControl->isTabVisible(7)); // Setup
+  form();
+  EXPECT_EQ(tabs().currentIndex(), GetParam().first);
+  EXPECT_TRUE(tabs().isTabVisible(7)); // Setup
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,40 +123,41 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, TheTabCheckListShowsAndHidesTabs) {
   settings.set("VisibleTabs", "Chat", "0");
   settings.set("VisibleTabs", "Setup", "0");
-  TForm1& f = form();
-  EXPECT_FALSE(f.MainPageControl->isTabVisible(4));
-  EXPECT_FALSE(f.MainPageControl->isTabVisible(7));
-  EXPECT_TRUE(f.MainPageControl->isTabVisible(5));
+  form();
+  EXPECT_FALSE(tabs().isTabVisible(4));
+  EXPECT_FALSE(tabs().isTabVisible(7));
+  EXPECT_TRUE(tabs().isTabVisible(5));
   auto* list = child<QListWidget>("TabsCheckListBox");
   list->item(4)->setCheckState(Qt::Checked);
   list->item(5)->setCheckState(Qt::Unchecked);
-  EXPECT_TRUE(f.MainPageControl->isTabVisible(4));
-  EXPECT_FALSE(f.MainPageControl->isTabVisible(5));
+  EXPECT_TRUE(tabs().isTabVisible(4));
+  EXPECT_FALSE(tabs().isTabVisible(5));
 }
 
 TEST_F(MainWindow, TabChangeSetsChatModeAndTheTidbitCheckBoxes) {
   TForm1& f = form();
-  f.MainPageControl->setCurrentIndex(3);
-  EXPECT_TRUE(f.PushBtnCheckBox->isVisibleTo(&f));
-  EXPECT_TRUE(f.AdvTbCheckBox->isVisibleTo(&f));
+  tabs().setCurrentIndex(3);
+  EXPECT_TRUE(child<QCheckBox>("PushBtnCheckBox")->isVisibleTo(&f));
+  EXPECT_TRUE(child<QCheckBox>("AdvTbCheckBox")->isVisibleTo(&f));
   EXPECT_FALSE(CHATMODE);
-  f.MainPageControl->setCurrentIndex(4);
+  tabs().setCurrentIndex(4);
   EXPECT_TRUE(CHATMODE);
-  EXPECT_FALSE(f.PushBtnCheckBox->isVisibleTo(&f));
-  f.MainPageControl->setCurrentIndex(5);
+  EXPECT_FALSE(child<QCheckBox>("PushBtnCheckBox")->isVisibleTo(&f));
+  tabs().setCurrentIndex(5);
   EXPECT_FALSE(CHATMODE);
 }
 
 TEST_F(MainWindow, HiddenHeaderShowsTheCustomPagesConnectButton) {
   settings.set("VisibleTabs", "Header", "0");
   TForm1& f = form();
-  EXPECT_FALSE(f.HeaderPanel->isVisibleTo(&f));
-  f.MainPageControl->setCurrentIndex(2);
-  EXPECT_TRUE(f.CustomTabSheet->Connect2Btn->isVisibleTo(&f));
-  EXPECT_TRUE(f.CustomTabSheet->Connect2LED->isVisibleTo(&f));
+  auto* header = child<QFrame>("HeaderPanel");
+  EXPECT_FALSE(header->isVisibleTo(&f));
+  tabs().setCurrentIndex(2);
+  EXPECT_TRUE(child<QPushButton>("Connect2Btn")->isVisibleTo(&f));
+  EXPECT_TRUE(child<Led>("Connect2LED")->isVisibleTo(&f));
   child<QCheckBox>("ShowHeaderCheckBox")->setChecked(true);
-  EXPECT_TRUE(f.HeaderPanel->isVisibleTo(&f));
-  EXPECT_FALSE(f.CustomTabSheet->Connect2Btn->isVisibleTo(&f));
+  EXPECT_TRUE(header->isVisibleTo(&f));
+  EXPECT_FALSE(child<QPushButton>("Connect2Btn")->isVisibleTo(&f));
 }
 
 TEST_F(MainWindow, SettingsReachTheControlsAndTheEngine) {
@@ -158,44 +171,16 @@ TEST_F(MainWindow, SettingsReachTheControlsAndTheEngine) {
   settings.set("Details", "RealValues", "1");
   settings.set("Details", "FormWidth", "600");
   TForm1& f = form();
-  EXPECT_EQ(f.IPEdit->text(), "127.0.0.1");
-  EXPECT_EQ(f.PortEdit->text(), "10023");
-  EXPECT_FALSE(f.SearchCheckBox->isChecked());
+  EXPECT_EQ(child<QLineEdit>("IPEdit")->text(), "127.0.0.1");
+  EXPECT_EQ(child<QLineEdit>("PortEdit")->text(), "10023");
+  EXPECT_FALSE(child<QCheckBox>("SearchCheckBox")->isChecked());
   EXPECT_EQ(f.windowTitle(), "Show Night");
   EXPECT_EQ(DTIME, 500); // clamped as its spin edit would
   EXPECT_EQ(FADEDELAY, 5);
   EXPECT_TRUE(REALVALUES);
   EXPECT_EQ(f.width(), 600);
-  EXPECT_EQ(f.TidbitsTabSheet->TidbitsStringGrid->data_rows(), 5);
+  EXPECT_EQ(child<StringGrid>("TidbitsStringGrid")->data_rows(), 5);
 }
-
-struct ReadCase {
-  const char* section;
-  const char* key;
-  const char* text;
-  int32_t SetupValues::*field;
-  int32_t expected;
-};
-
-class SettingsRead : public testing::TestWithParam<ReadCase> {};
-
-TEST_P(SettingsRead, FallsBackOrClamps) {
-  SettingsReader ini;
-  ini.set(GetParam().section, GetParam().key, GetParam().text);
-  EXPECT_EQ(read_setup_values(ini).*(GetParam().field), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Keys, SettingsRead,
-    testing::Values(ReadCase{"Details", "OscDelay", "abc", &SetupValues::osc_delay, 10},
-                    ReadCase{"Details", "OscDelay", "-3", &SetupValues::osc_delay, 0},
-                    ReadCase{"details", "oscdelay", "42", &SetupValues::osc_delay, 42},
-                    ReadCase{"Details", "MinTb", "1", &SetupValues::min_tb, 2},
-                    ReadCase{"Details", "MinTb", "99999", &SetupValues::min_tb, 2000},
-                    ReadCase{"Details", "RecFormat", "7", &SetupValues::rec_format, 0},
-                    ReadCase{"Details", "RecFormat", "2", &SetupValues::rec_format, 2},
-                    ReadCase{"Details", "UpdSnDelay", "0x10", &SetupValues::upd_sn_delay, 1000},
-                    ReadCase{"Details", "AmMin", " -12 ", &SetupValues::am_min, -12}));
 
 TEST_F(MainWindow, ClosingWhileOfflineEndsTheLinkAndWritesNoFile) {
   settings.set("Details", "SendToOsc", "0");

@@ -28,7 +28,7 @@ TEST_F(Screenshot, TheTidbitsTab) {
   const char* rows[][3] = {{"Pre-show", "Walk-in music", "walkin.tid"}, {"", "House to half", "house.tid"},
                            {"Act 1", "Opening number", "opening.tid"}, {"", "Scene 2, vocals up", "scene2.tid"},
                            {"Act 2", "Finale", "finale.tid"}};
-  StringGrid* g = f.TidbitsTabSheet->TidbitsStringGrid;
+  StringGrid* g = child<StringGrid>("TidbitsStringGrid");
   for (int r = 0; r < 5; ++r) {
     const std::string file = path(rows[r][2]);
     ASSERT_TRUE(write_whole_file(file, std::string("#1.10# \"") + rows[r][1] + "\"\n/ch/01/mix/fader ,f 0.75\nmute ch 2 off\n"));
@@ -37,25 +37,25 @@ TEST_F(Screenshot, TheTidbitsTab) {
     g->set_cell(r + 1, FILENAME_COL, qstr(file));
   }
   f.resize(760, 470);
-  f.MainPageControl->setCurrentIndex(3);
-  f.TidbitsTabSheet->select_row(3);
+  tabs().setCurrentIndex(3);
+  child<TidbitsPage>("TidbitsTabSheet")->select_row(3);
   save_picture(f, "cuebench_tidbits.png");
 }
 
 TEST_F(Screenshot, TheTestingTabAfterConnecting) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
   TForm1& f = form();
-  f.IPEdit->setText("127.0.0.1");
-  f.PortEdit->setText(qstr(console.port_text()));
-  f.SearchCheckBox->setChecked(false);
-  f.MainPageControl->setCurrentIndex(5);
-  f.ConnectBtn->click();
+  child<QLineEdit>("IPEdit")->setText("127.0.0.1");
+  child<QLineEdit>("PortEdit")->setText(qstr(console.port_text()));
+  child<QCheckBox>("SearchCheckBox")->setChecked(false);
+  tabs().setCurrentIndex(5);
+  child<QPushButton>("ConnectBtn")->click();
   save_picture(f, "cuebench_testing.png");
 }
 
 TEST_F(Screenshot, TheSetupTabAtTheFirstStartSize) {
   TForm1& f = form();
-  f.MainPageControl->setCurrentIndex(7);
+  tabs().setCurrentIndex(7);
   save_picture(f, "cuebench_setup.png");
 }
 

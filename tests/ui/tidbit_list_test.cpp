@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include <csignal>
+#include <ostream>
 #include <sys/resource.h>
 
 #include "link/appvars.h"
@@ -16,8 +17,9 @@ namespace {
 
 class TidbitList : public WindowTest {
 protected:
-  TidbitsPage& page() { return *form().TidbitsTabSheet; }
-  StringGrid& grid() { return *page().TidbitsStringGrid; }
+  TidbitsPage& page() { return *child<TidbitsPage>("TidbitsTabSheet"); }
+  StringGrid& grid() { return *child<StringGrid>("TidbitsStringGrid"); }
+  QString editor_text() { return child<QPlainTextEdit>("TidbitMemo")->toPlainText(); }
   std::string cell(int row, int col) { return ustr(grid().cell(row, col)); }
   void fill(int row, const std::string& section, const std::string& title, const std::string& file) {
     grid().set_cell(row, SECTION_COL, qstr(section));
@@ -72,6 +74,10 @@ struct RowCountCase {
   int data_rows;
 };
 
+void PrintTo(const RowCountCase& c, std::ostream* os) {
+  *os << c.tidbits << " tidbits at row " << c.selected << " give " << c.data_rows << " rows";
+}
+
 class CabinetRows : public TidbitList, public testing::WithParamInterface<RowCountCase> {};
 
 TEST_P(CabinetRows, FollowTheSelectionAndMinTb) {
@@ -80,7 +86,10 @@ TEST_P(CabinetRows, FollowTheSelectionAndMinTb) {
   grid().set_current_row(c.selected);
   page().LOADCABINET(file);
   EXPECT_EQ(grid().data_rows(), c.data_rows);
-  for (int r = 1; r < c.selected; ++r) EXPECT_EQ(cell(r, TIDBIT_COL), "") << r;
+  for (int r = 1; r < c.selected; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(cell(r, TIDBIT_COL), "");
+  }
   EXPECT_EQ(cell(c.selected, TIDBIT_COL), "T1");
   EXPECT_EQ(cell(c.selected + c.tidbits - 1, TIDBIT_COL), "T" + std::to_string(c.tidbits));
   EXPECT_EQ(cell(c.selected + c.tidbits, TIDBIT_COL), "");
@@ -115,7 +124,7 @@ TEST_F(TidbitList, LoadingShowsRowOnesTidbitInTheEditor) {
   const std::string t = tidbit("one.tid", "First", "/ch/01/mix/on ,i 1\n");
   write("one.cot", cabinet_text({{"", "Old title", t}}));
   page().LOADCABINET(path("one.cot"));
-  EXPECT_EQ(page().TidbitMemo->toPlainText(), "#1.10# \"First\"\n/ch/01/mix/on ,i 1");
+  EXPECT_EQ(editor_text(), "#1.10# \"First\"\n/ch/01/mix/on ,i 1");
   EXPECT_EQ(cell(1, TIDBIT_COL), "First"); // the title in the file wins
 }
 
@@ -228,7 +237,7 @@ TEST_F(TidbitList, LoadPutsSeveralTidbitsIntoTheRowsFromTheSelection) {
   EXPECT_EQ(cell(3, TIDBIT_COL), "Beta");
   EXPECT_EQ(cell(4, TIDBIT_COL), "Gamma");
   EXPECT_EQ(grid().current_row(), 5);
-  EXPECT_TRUE(page().TidbitMemo->toPlainText().isEmpty());
+  EXPECT_TRUE(editor_text().isEmpty());
   ASSERT_EQ(dialogs.requests.size(), 1u);
   EXPECT_TRUE(dialogs.requests[0].multiple);
   EXPECT_EQ(dialogs.requests[0].selected_filter, "Tidbits (*.tid)");
@@ -245,7 +254,7 @@ TEST_F(TidbitList, LoadingMoreFilesThanRowsGrowsTheList) {
   EXPECT_EQ(cell(20, TIDBIT_COL), "Alpha");
   EXPECT_EQ(cell(21, TIDBIT_COL), "Beta");
   EXPECT_EQ(grid().current_row(), 21);
-  EXPECT_EQ(page().TidbitMemo->toPlainText(), "#1.10# \"Beta\""); // the selected row's tidbit
+  EXPECT_EQ(editor_text(), "#1.10# \"Beta\""); // the selected row's tidbit
 }
 
 TEST_F(TidbitList, SaveCabChoosesTheFormatByTheExactExtension) {
@@ -256,9 +265,10 @@ TEST_F(TidbitList, SaveCabChoosesTheFormatByTheExactExtension) {
   };
   for (const Case c : {Case{"a.cot", true}, Case{"b.csv", true}, Case{"c.zip", true}, Case{"Show.ZIP", false},
                        Case{"d.txt", false}, Case{"e.COT", false}}) {
+    SCOPED_TRACE(c.name);
     dialogs.save_answers.push_back(qstr(path(c.name)));
     page().SaveCabToolBtnClick();
-    EXPECT_EQ(file_exists(path(c.name)), c.written) << c.name;
+    EXPECT_EQ(file_exists(path(c.name)), c.written);
   }
   EXPECT_EQ(CURRCAB, path("c.cot")); // the archive's cabinet name
   EXPECT_FALSE(file_exists(path("c.cot")));

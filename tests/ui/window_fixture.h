@@ -20,10 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "files/file_paths.h"
+#include "link/text_files.h"
 #include "ui/dialogs.h"
-#include "ui/file_io.h"
+#include "ui/qt_strings.h"
 #include "ui/settings.h"
 #include "ui/unit1.h"
+#include "ui/window_state.h"
 
 namespace cuebench::test {
 
@@ -87,7 +90,9 @@ protected:
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  std::vector<std::string> log_lines() { return text_lines(ustr(form().TestMemo->toPlainText())); }
+  QTabWidget& tabs() { return *child<QTabWidget>("MainPageControl"); }
+  // The window's general log.
+  std::vector<std::string> log_lines() { return text_lines(ustr(child<QPlainTextEdit>("TestMemo")->toPlainText())); }
   // A path inside the temporary folder.
   std::string path(const std::string& name) const { return with_trailing_slash(ustr(dir.path())) + name; }
   void write(const std::string& name, const std::string& text) { ASSERT_TRUE(write_whole_file(path(name), text)); }

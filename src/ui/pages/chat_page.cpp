@@ -3,6 +3,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "ui/qt_strings.h"
+
 namespace cuebench {
 
 ChatPage::ChatPage(QWidget* parent) : Page(parent) {
@@ -13,5 +15,7 @@ ChatPage::ChatPage(QWidget* parent) : Page(parent) {
   InMemo->setReadOnly(true);
   layout->addWidget(InMemo);
 }
+
+void ChatPage::add_chat_line(const std::string& line) { InMemo->appendPlainText(qstr(line)); }
 
 } // namespace cuebench

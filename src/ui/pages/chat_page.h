@@ -1,6 +1,8 @@
 // The chat console.
 #pragma once
 
+#include <string>
+
 #include "ui/pages/page.h"
 
 class QPlainTextEdit;
@@ -12,7 +14,11 @@ class ChatPage : public Page {
 
 public:
   explicit ChatPage(QWidget* parent = nullptr);
-  QPlainTextEdit* InMemo; // replies echoed into the chat
+  // A reply echoed into the chat.
+  void add_chat_line(const std::string& line);
+
+private:
+  QPlainTextEdit* InMemo;
 };
 
 } // namespace cuebench

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/colors.h"
 #include "ui/led.h"
 
 namespace cuebench {
@@ -18,6 +19,8 @@ CustomPage::CustomPage(QWidget* parent) : Page(parent) {
   Connect2LED = new Led(this);
   Connect2LED->setObjectName("Connect2LED");
   Connect2LED->setToolTip(tr("Connected when green"));
+  Connect2LED->set_color(color_of(LED_RED));
+  connect(Connect2Btn, &QPushButton::clicked, this, &CustomPage::connect_clicked);
   row->addWidget(Connect2Btn);
   row->addWidget(Connect2LED);
   row->addStretch(1);
@@ -29,6 +32,11 @@ CustomPage::CustomPage(QWidget* parent) : Page(parent) {
 void CustomPage::show_connect(bool visible) {
   Connect2Btn->setVisible(visible);
   Connect2LED->setVisible(visible);
+}
+
+void CustomPage::show_link_state(bool connected) {
+  Connect2Btn->setText(connected ? tr("Disconnect") : tr("Connect"));
+  Connect2LED->set_color(color_of(connected ? LED_GREEN : LED_RED));
 }
 
 void CustomPage::activated() {

@@ -10,7 +10,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "link/appvars.h"
+#include "link/osctxrx.h"
+#include "link/udp_component.h"
+#include "ui/dialogs.h"
+#include "ui/qt_strings.h"
 #include "ui/radio_group.h"
+#include "ui/settings.h"
 
 namespace cuebench {
 
@@ -45,6 +51,24 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   SetupPageControl->setTabPosition(QTabWidget::West);
   layout->addWidget(SetupPageControl);
 
+  SetupPageControl->addTab(build_general(), tr("General"));
+  SetupPageControl->addTab(build_location(), tr("Location"));
+  SetupPageControl->addTab(build_view(), tr("View"));
+  SetupPageControl->addTab(build_colors(), tr("Colors"));
+  SetupPageControl->addTab(build_custom(), tr("Custom"));
+
+  connect(SendToOscCheckBox, &QCheckBox::toggled, this, [this] { guarded([this] { SendToOscCheckBoxChange(); }); });
+  connect(ShowHeaderCheckBox, &QCheckBox::toggled, this, &SetupPage::header_shown);
+  connect(TabsCheckListBox, &QListWidget::itemChanged, this, [this] { guarded([this] { emit tabs_changed(); }); });
+  connect(AppTitleEdit, &QLineEdit::textChanged, this, &SetupPage::app_title_changed);
+  connect(MinTbSpinEdit, &QSpinBox::valueChanged, this, &SetupPage::min_tb_changed);
+  connect(MemoFontSizeSpinEdit, &QSpinBox::valueChanged, this, &SetupPage::memo_font_size_changed);
+  connect(ShowHintCheckBox, &QCheckBox::toggled, this, &SetupPage::show_hints_changed);
+  connect(TidbitDirectoryEdit, &QLineEdit::editingFinished, this,
+          [this] { guarded([this] { TidbitDirectoryEditEditingDone(); }); });
+}
+
+QWidget* SetupPage::build_general() {
   auto* general = new QWidget;
   general->setObjectName("GeneralTabSheet");
   auto* g = new QVBoxLayout(general);
@@ -58,8 +82,10 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   g->addWidget(ShowSetupCheckBox);
   g->addWidget(ShowHeaderCheckBox);
   g->addStretch(1);
-  SetupPageControl->addTab(general, tr("General"));
+  return general;
+}
 
+QWidget* SetupPage::build_location() {
   auto* location = new QWidget;
   location->setObjectName("LocationTabSheet");
   auto* l = new QFormLayout(location);
@@ -67,8 +93,10 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   DefCabFnEdit = line_edit(location, "DefCabFnEdit");
   l->addRow(tr("Tidbit Directory"), TidbitDirectoryEdit);
   l->addRow(tr("Default Cabinet"), DefCabFnEdit);
-  SetupPageControl->addTab(location, tr("Location"));
+  return location;
+}
 
+QWidget* SetupPage::build_view() {
   auto* view = new QWidget;
   view->setObjectName("ViewTabSheet");
   auto* v = new QHBoxLayout(view);
@@ -101,15 +129,74 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   }
   tabs->addWidget(TabsCheckListBox, 1);
   v->addLayout(tabs);
-  SetupPageControl->addTab(view, tr("View"));
+  return view;
+}
 
+QWidget* SetupPage::build_colors() {
   auto* colors = new QWidget;
   colors->setObjectName("ColorsTabSheet");
-  SetupPageControl->addTab(colors, tr("Colors"));
+  return colors;
+}
+
+QWidget* SetupPage::build_custom() {
   auto* custom = new QWidget;
   custom->setObjectName("CustomSetupTabSheet");
-  SetupPageControl->addTab(custom, tr("Custom"));
+  return custom;
 }
+
+void SetupPage::SendToOscCheckBoxChange() {
+  SENDOSC = SendToOscCheckBox->isChecked();
+  if (SENDOSC) {
+    // The link is not reopened; the user connects again.
+    UDPCONNECTED = false;
+    return;
+  }
+  if (UDPCONNECTED) {
+    if (LUDP) LUDP->Disconnect();
+    emit link_dropped();
+  }
+  // Offline: everything that needs a connection proceeds; packets are built, not sent.
+  UDPCONNECTED = true;
+}
+
+void SetupPage::TidbitDirectoryEditEditingDone() { TIDBITDIR = tidbit_folder(ustr(TidbitDirectoryEdit->text())); }
+
+bool SetupPage::show_setup_tab() const { return ShowSetupCheckBox->isChecked(); }
+
+int SetupPage::receive_format() const {
+  const int index = RecFmtRadioGroup->item_index();
+  return index < 0 ? 0 : index;
+}
+
+QString SetupPage::app_title() const { return AppTitleEdit->text(); }
+
+void SetupPage::apply_tab_settings(const SetupValues& v) {
+  {
+    // The window applies the whole list at once afterwards (MAKETABSVISIBLE).
+    const QSignalBlocker block(TabsCheckListBox);
+    for (int k = 0; k < OPTIONAL_TABS; ++k) set_tab_ticked(k, v.tab_visible(k));
+  }
+  ShowSetupCheckBox->setChecked(v.show_setup);
+  ShowHeaderCheckBox->setChecked(v.show_header);
+}
+
+void SetupPage::apply_app_title(const SetupValues& v) { AppTitleEdit->setText(qstr(v.app_title)); }
+
+void SetupPage::apply_receive_format(const SetupValues& v) { RecFmtRadioGroup->set_item_index(v.rec_format); }
+
+void SetupPage::apply_min_tb(const SetupValues& v) { MinTbSpinEdit->setValue(v.min_tb); }
+
+void SetupPage::apply_locations(const SetupValues& v) {
+  TidbitDirectoryEdit->setText(qstr(v.tidbit_dir));
+  DefCabFnEdit->setText(qstr(v.def_cab_fn));
+}
+
+void SetupPage::apply_memo_font_size(const SetupValues& v) { MemoFontSizeSpinEdit->setValue(v.font_size); }
+
+void SetupPage::apply_show_hints(const SetupValues& v) { ShowHintCheckBox->setChecked(v.show_hint); }
+
+// Runs the offline switch when the stored state differs from the box's.
+void SetupPage::apply_send_to_osc(const SetupValues& v) { SendToOscCheckBox->setChecked(v.send_to_osc); }
 
 bool SetupPage::tab_ticked(int entry) const {
   const QListWidgetItem* item = TabsCheckListBox->item(entry);

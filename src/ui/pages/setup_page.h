@@ -1,6 +1,9 @@
-// The Setup page with its pages General, Location, View, Colors and Custom. The
-// window connects the handlers; the page only holds the controls.
+// The Setup page with its pages General, Location, View, Colors and Custom. It owns
+// its controls and their handlers; what a setting changes elsewhere in the window is
+// announced by a signal that the main window wires to the page concerned.
 #pragma once
+
+#include <QString>
 
 #include "ui/pages/page.h"
 
@@ -13,6 +16,7 @@ class QTabWidget;
 namespace cuebench {
 
 class RadioGroup;
+struct SetupValues;
 
 class SetupPage : public Page {
   Q_OBJECT
@@ -20,6 +24,41 @@ class SetupPage : public Page {
 public:
   explicit SetupPage(QWidget* parent = nullptr);
 
+  // "Send to OSC server": offline mode while cleared.
+  void SendToOscCheckBoxChange();
+  // "Tidbit Directory", when editing is done.
+  void TidbitDirectoryEditEditingDone();
+
+  // The tab check list, entry by entry in the tab bar's order, and "Show Setup Tab".
+  bool tab_ticked(int entry) const;
+  bool show_setup_tab() const;
+  // The "Receive Format" index: 0 Tidbit, 1 Tilde, 2 Hex.
+  int receive_format() const;
+  QString app_title() const;
+
+  // Values read from the settings file, each group in its place of the read order.
+  // A control that changes runs its handler, as a user change would.
+  void apply_tab_settings(const SetupValues& v);
+  void apply_app_title(const SetupValues& v);
+  void apply_receive_format(const SetupValues& v);
+  void apply_min_tb(const SetupValues& v);
+  void apply_locations(const SetupValues& v);
+  void apply_memo_font_size(const SetupValues& v);
+  void apply_show_hints(const SetupValues& v);
+  void apply_send_to_osc(const SetupValues& v);
+
+signals:
+  void header_shown(bool visible);
+  // A tick of the tab check list changed.
+  void tabs_changed();
+  void app_title_changed(const QString& title);
+  void min_tb_changed(int n);
+  void memo_font_size_changed(int size);
+  void show_hints_changed(bool show);
+  // Offline mode ended a live link: the window logs it and shows the link down.
+  void link_dropped();
+
+private:
   QTabWidget* SetupPageControl;
   // General
   QCheckBox* SendToOscCheckBox;
@@ -36,7 +75,12 @@ public:
   RadioGroup* RecFmtRadioGroup;
   QListWidget* TabsCheckListBox; // the seven optional tabs
 
-  bool tab_ticked(int entry) const;
+  // The five pages of the Setup page control.
+  QWidget* build_general();
+  QWidget* build_location();
+  QWidget* build_view();
+  QWidget* build_colors();
+  QWidget* build_custom();
   void set_tab_ticked(int entry, bool ticked);
 };
 

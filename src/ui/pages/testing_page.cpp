@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "ui/colors.h"
+#include "ui/qt_strings.h"
+
 namespace cuebench {
 
 namespace {
@@ -51,6 +54,28 @@ TestingPage::TestingPage(QWidget* parent) : Page(parent) {
   TestMemo->setMaximumBlockCount(LOG_LINES);
   TestMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   layout->addWidget(TestMemo, 1);
+}
+
+void TestingPage::show_reply(const std::string& command, const std::string& types, const std::string& values) {
+  RetCmdText->setText(qstr(command));
+  RetTypeText->setText(qstr(types));
+  RetValueText->setText(qstr(values));
+}
+
+void TestingPage::add_log_line(const std::string& line) { TestMemo->appendPlainText(qstr(line)); }
+
+void TestingPage::clear_log() { TestMemo->clear(); }
+
+void TestingPage::apply_colors(const WindowColors& colors) {
+  for (QWidget* w : {static_cast<QWidget*>(TestMemo), static_cast<QWidget*>(RetCmdText),
+                     static_cast<QWidget*>(RetTypeText), static_cast<QWidget*>(RetValueText)})
+    set_colors(w, colors.non_edit, colors.font);
+}
+
+void TestingPage::set_memo_font_size(int size) {
+  QFont f = TestMemo->font();
+  f.setPointSize(size);
+  TestMemo->setFont(f);
 }
 
 } // namespace cuebench

@@ -12,23 +12,25 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <set>
 
+#include "files/cabinet_files.h"
+#include "files/file_paths.h"
+#include "files/zip_archive.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
+#include "link/text_files.h"
+#include "ui/colors.h"
 #include "ui/dialogs.h"
-#include "ui/file_io.h"
+#include "ui/qt_strings.h"
 #include "ui/settings.h"
 #include "ui/string_grid.h"
-#include "ui/unit1.h"
-#include "ui/zip_archive.h"
+#include "ui/window_state.h"
 
 namespace cuebench {
 
 namespace {
 
 QString cabinet_missing(const std::string& path) { return qstr("Cabinet file " + path + " does not exist"); }
-std::string tidbit_missing(const std::string& path) { return "Tidbit file " + path + " does not exist"; }
 
 void report_save_failure(const std::string& path, const std::string& reason) {
   show_message(qstr("Could not save " + path + (reason.empty() ? "" : ": " + reason)));
@@ -56,12 +58,6 @@ std::string file_title(const std::string& first_line) {
   return first_line.substr(open + 1, close - open - 1);
 }
 
-std::string analysis_field(const std::string& text) {
-  // Inner quotes are doubled, so the analysis stays a comma-separated file that any
-  // reader splits where it was written.
-  return "\"" + replace_all(text, "\"", "\"\"") + "\"";
-}
-
 FileDialogRequest dialog_request(QStringList filters, const char* selected, const char* suffix) {
   FileDialogRequest r;
   r.filters = std::move(filters);
@@ -78,12 +74,26 @@ TidbitsPage::TidbitsPage(QWidget* parent) : Page(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(4);
+  layout->addWidget(build_toolbar());
 
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->setObjectName("TidbitsSplitter");
+  splitter->setChildrenCollapsible(false);
+  splitter->addWidget(build_list());
+  splitter->addWidget(build_editor());
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  layout->addWidget(splitter, 1);
+  build_list_menu();
+
+  clear_list();
+}
+
+QToolBar* TidbitsPage::build_toolbar() {
   TidbitToolBar = new QToolBar(this);
   TidbitToolBar->setObjectName("TidbitToolBar");
   TidbitToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   TidbitToolBar->setIconSize(QSize(14, 14));
-  layout->addWidget(TidbitToolBar);
 
   QToolButton* load = tool_button("LoadToolButton", tr("Load"), tr("Load a tidbit to current location"));
   QToolButton* load_cab = tool_button("LoadCabToolButton", tr("Load Cab"), tr("Load a cabinet of tidbits"));
@@ -116,29 +126,29 @@ TidbitsPage::TidbitsPage(QWidget* parent) : Page(parent) {
   on(del, &TidbitsPage::DelToolBtnClick);
   on(add, &TidbitsPage::AddToolBtnClick);
   on(clear, &TidbitsPage::ClearListToolBtnClick);
+  return TidbitToolBar;
+}
 
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->setObjectName("TidbitsSplitter");
-  splitter->setChildrenCollapsible(false);
-  layout->addWidget(splitter, 1);
-
-  TidbitsStringGrid = new StringGrid({tr("Section"), tr("Tidbit"), tr("Filename")}, splitter);
+StringGrid* TidbitsPage::build_list() {
+  TidbitsStringGrid = new StringGrid({tr("Section"), tr("Tidbit"), tr("Filename")}, this);
   TidbitsStringGrid->setObjectName("TidbitsStringGrid");
   TidbitsStringGrid->setColumnWidth(0, 70);
   TidbitsStringGrid->setColumnWidth(1, 110);
   TidbitsStringGrid->setMinimumWidth(160);
   TidbitsStringGrid->on_row_changed = [this](int from, int to) { guarded([&] { hand_row_to_editor(from, to); }); };
+  return TidbitsStringGrid;
+}
 
-  TidbitMemo = new QPlainTextEdit(splitter);
+QPlainTextEdit* TidbitsPage::build_editor() {
+  TidbitMemo = new QPlainTextEdit(this);
   TidbitMemo->setObjectName("TidbitMemo");
   TidbitMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   TidbitMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   TidbitMemo->setMinimumWidth(120);
-  splitter->addWidget(TidbitsStringGrid);
-  splitter->addWidget(TidbitMemo);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  return TidbitMemo;
+}
 
+void TidbitsPage::build_list_menu() {
   TidbitListPopupMenu = new QMenu(this);
   TidbitListPopupMenu->setObjectName("TidbitListPopupMenu");
   auto item = [this](const char* name, const QString& text, void (TidbitsPage::*handler)()) {
@@ -156,8 +166,6 @@ TidbitsPage::TidbitsPage(QWidget* parent) : Page(parent) {
   connect(TidbitsStringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     TidbitListPopupMenu->popup(TidbitsStringGrid->viewport()->mapToGlobal(at));
   });
-
-  clear_list();
 }
 
 QToolButton* TidbitsPage::tool_button(const char* name, const QString& text, const QString& hint) {
@@ -207,7 +215,7 @@ void TidbitsPage::clear_list() {
 void TidbitsPage::LOADTIDBITFILE(const std::string& path) {
   std::string text;
   if (!file_exists(path) || !read_whole_file(path, text)) {
-    show_message(qstr(tidbit_missing(path)));
+    show_message(qstr(missing_tidbit_text(path)));
     return;
   }
   const std::vector<std::string> lines = text_lines(text);
@@ -241,6 +249,16 @@ void TidbitsPage::LOADCABINET(const std::string& path) {
   hand_row_to_editor(0, 1);
 }
 
+void TidbitsPage::load_default_cabinet(const std::string& path) {
+  if (!file_exists(path)) {
+    CURRCAB.clear();
+    return;
+  }
+  CURRCAB = file_name_of(path);
+  TidbitsStringGrid->set_current_row(1);
+  LOADCABINET(path);
+}
+
 void TidbitsPage::SAVECABINET(const std::string& path) {
   CURRCAB = path;
   std::string error;
@@ -248,29 +266,9 @@ void TidbitsPage::SAVECABINET(const std::string& path) {
 }
 
 void TidbitsPage::EXPORTTOZIP(const std::string& path) {
-  std::vector<ArchiveFile> files;
-  const std::string cabinet_name = file_name_of(change_file_ext(path, ".cot"));
-  files.push_back({cabinet_name, cabinet_text(cabinet_rows())});
-  std::set<std::string> names{cabinet_name};
-  std::set<std::string> seen; // a tidbit listed twice goes in once
   std::vector<std::string> problems;
-  for (int r = 1; r <= TidbitsStringGrid->data_rows(); ++r) {
-    const std::string f = filename(r);
-    if (f.empty() || !seen.insert(f).second) continue;
-    const std::string name = file_name_of(f);
-    std::string data;
-    if (name.empty() || !file_exists(f) || !read_whole_file(f, data)) {
-      problems.push_back(tidbit_missing(f));
-      continue;
-    }
-    if (!names.insert(name).second) {
-      problems.push_back("Tidbit file " + f + " was not exported: the archive already holds a file named " + name);
-      continue;
-    }
-    files.push_back({name, std::move(data)});
-  }
-  std::string archive, error;
-  if (!build_zip(files, archive, error) || !write_whole_file(path, archive, &error)) {
+  std::string error;
+  if (!export_cabinet_archive(cabinet_rows(), path, problems, error)) {
     report_save_failure(path, error);
     return;
   }
@@ -283,42 +281,8 @@ void TidbitsPage::EXPORTTOCSV(const std::string& path) {
   const int before = selected_row();
   TidbitsStringGrid->set_current_row(1);
   hand_row_to_editor(before, 1);
-
-  struct Use {
-    std::string line;
-    std::vector<std::string> titles;
-  };
-  std::vector<Use> uses;
   std::vector<std::string> problems;
-  for (int r = 1; r <= TidbitsStringGrid->data_rows(); ++r) {
-    const std::string f = filename(r);
-    if (f.empty()) continue;
-    std::string text;
-    if (!file_exists(f) || !read_whole_file(f, text)) {
-      problems.push_back(tidbit_missing(f));
-      continue;
-    }
-    const std::string title = ustr(TidbitsStringGrid->cell(r, TIDBIT_COL));
-    const std::vector<std::string> lines = text_lines(text);
-    for (size_t k = 1; k < lines.size(); ++k) { // line 1 is the header
-      const std::string& line = lines[k];
-      if (line.empty() || line[0] != '/') continue;
-      auto it = std::find_if(uses.begin(), uses.end(), [&](const Use& u) { return u.line == line; });
-      if (it == uses.end()) uses.push_back({line, {title}});
-      else it->titles.push_back(title);
-    }
-  }
-  std::vector<std::string> out;
-  out.reserve(uses.size());
-  for (const Use& u : uses) {
-    std::string l = analysis_field(u.line);
-    for (const std::string& t : u.titles) l += "," + analysis_field(t);
-    out.push_back(std::move(l));
-  }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const std::string& a, const std::string& b) { return lower_str(a) < lower_str(b); });
-  std::string text;
-  for (const std::string& l : out) text += l + "\n";
+  const std::string text = command_analysis(cabinet_rows(), problems);
   std::string error;
   if (!write_whole_file(path, text, &error)) report_save_failure(path, error);
   report_problems(problems);
@@ -334,22 +298,7 @@ std::string TidbitsPage::import_archive(const std::string& path) {
   const std::string folder = import_folder();
   QDir().mkpath(qstr(folder));
   const std::string cabinet_name = file_name_of(change_file_ext(path, ".cot"));
-  std::vector<std::string> problems;
-  for (const RefusedEntry& e : contents.refused)
-    problems.push_back("Archive entry " + e.name + " was not unpacked: " + e.reason);
-  for (ArchiveFile& f : contents.files) {
-    if (f.name == cabinet_name) {
-      // The cabinet's tidbits now live in the tidbit folder.
-      std::vector<CabinetRow> rows = parse_cabinet(f.data);
-      for (CabinetRow& r : rows)
-        if (!r.filename.empty()) r.filename = folder + file_name_of(r.filename);
-      f.data = cabinet_text(rows);
-    }
-    std::string reason;
-    if (!write_whole_file(folder + f.name, f.data, &reason))
-      problems.push_back("Could not save " + folder + f.name + (reason.empty() ? "" : ": " + reason));
-  }
-  report_problems(problems);
+  report_problems(unpack_cabinet_archive(std::move(contents), folder, cabinet_name));
   return folder + cabinet_name;
 }
 
@@ -435,6 +384,17 @@ void TidbitsPage::DelToolBtnClick() {
   const int next = std::min(s, TidbitsStringGrid->data_rows());
   TidbitsStringGrid->set_current_row(next);
   hand_row_to_editor(0, next);
+}
+
+void TidbitsPage::apply_colors(const WindowColors& colors) {
+  set_colors(TidbitMemo, colors.edit, colors.font);
+  TidbitsStringGrid->set_colors(colors.edit, colors.alternate, colors.font);
+}
+
+void TidbitsPage::set_memo_font_size(int size) {
+  QFont f = TidbitMemo->font();
+  f.setPointSize(size);
+  TidbitMemo->setFont(f);
 }
 
 void TidbitsPage::AddToolBtnClick() { TidbitsStringGrid->append_row(); }

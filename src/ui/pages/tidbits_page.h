@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/cabinet.h"
+#include "files/cabinet.h"
 #include "ui/pages/page.h"
 
 class QMenu;
@@ -17,6 +17,7 @@ class QToolButton;
 namespace cuebench {
 
 class StringGrid;
+struct WindowColors;
 
 // Columns of the tidbit list.
 inline constexpr int SECTION_COL = 1;
@@ -29,17 +30,15 @@ class TidbitsPage : public Page {
 public:
   explicit TidbitsPage(QWidget* parent = nullptr);
 
-  StringGrid* TidbitsStringGrid;
-  QPlainTextEdit* TidbitMemo;
-  QToolBar* TidbitToolBar;
-  QMenu* TidbitListPopupMenu;
-
   // "Min Tidbits per List": a new or cleared list has this many data rows.
   void set_min_tb(int n) { min_tb_ = n < 2 ? 2 : n; }
   int min_tb() const { return min_tb_; }
 
   // Replaces the list by a cabinet file.
   void LOADCABINET(const std::string& path);
+  // The default cabinet of the settings, when that file exists: row 1 is selected and
+  // the cabinet loaded. Otherwise the current cabinet is none.
+  void load_default_cabinet(const std::string& path);
   // Writes the list as a cabinet file.
   void SAVECABINET(const std::string& path);
   // Writes the cabinet and its tidbit files into a zip archive.
@@ -76,7 +75,21 @@ public:
   void select_row(int row);
   int selected_row() const;
 
+  void apply_colors(const WindowColors& colors);
+  void set_memo_font_size(int size);
+
 private:
+  // The toolbar, the list with its context menu, and the editor beside the list.
+  QToolBar* build_toolbar();
+  StringGrid* build_list();
+  QPlainTextEdit* build_editor();
+  void build_list_menu();
+
+  StringGrid* TidbitsStringGrid;
+  QPlainTextEdit* TidbitMemo;
+  QToolBar* TidbitToolBar;
+  QMenu* TidbitListPopupMenu;
+
   // The one hand-over between the list and the tidbit editor: the editor leaves row
   // `leaving` (0: none; the automatic save of a modified tidbit belongs here) and then
   // shows the tidbit file of `row` (0 or a row without file: the editor is emptied).

@@ -1,8 +1,6 @@
-// The window's edge between byte strings and QString, and the path pieces it needs.
-// Whole-file reads and safe writes are the engine's (link/text_files.h).
+// The path pieces the file formats and the window need. Paths are byte strings with
+// "/" as the delimiter; names from elsewhere may hold "\" too (file_name_of).
 #pragma once
-
-#include <QString>
 
 #include <string>
 #include <string_view>
@@ -10,9 +8,6 @@
 #include "link/text_files.h"
 
 namespace cuebench {
-
-inline QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string ustr(const QString& s) { return s.toUtf8().toStdString(); }
 
 // The extension with its dot (".zip"), empty when the file name has none.
 std::string file_ext_of(std::string_view path);

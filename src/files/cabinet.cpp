@@ -1,8 +1,8 @@
-#include "ui/cabinet.h"
+#include "files/cabinet.h"
 
 #include <algorithm>
 
-#include "ui/csv.h"
+#include "files/csv.h"
 
 namespace cuebench {
 

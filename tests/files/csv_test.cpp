@@ -1,8 +1,11 @@
 // Comma-separated text: the quoting rule and the lenient reader.
 #include <gtest/gtest.h>
 
-#include "ui/cabinet.h"
-#include "ui/csv.h"
+#include <ostream>
+#include <string>
+
+#include "files/cabinet.h"
+#include "files/csv.h"
 
 namespace cuebench {
 namespace {
@@ -11,6 +14,10 @@ struct FieldCase {
   const char* field;
   const char* written;
 };
+
+void PrintTo(const FieldCase& c, std::ostream* os) {
+  *os << testing::PrintToString(std::string(c.field)) << " is written " << testing::PrintToString(std::string(c.written));
+}
 
 class CsvField : public testing::TestWithParam<FieldCase> {};
 

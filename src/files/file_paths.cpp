@@ -1,4 +1,4 @@
-#include "ui/file_io.h"
+#include "files/file_paths.h"
 
 namespace cuebench {
 

@@ -1,5 +1,5 @@
 // PKZIP archives (deflate) of exported cabinets, built and read in memory so that the
-// archive file itself is written whole and safely (file_io.h).
+// archive file itself is written whole and safely (link/text_files.h).
 #pragma once
 
 #include <cstdint>

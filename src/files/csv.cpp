@@ -1,4 +1,4 @@
-#include "ui/csv.h"
+#include "files/csv.h"
 
 namespace cuebench {
 

@@ -1,0 +1,29 @@
+#include "ui/window_state.h"
+
+#include "ui/dialogs.h"
+
+#ifndef CUEBENCH_VERSION
+#define CUEBENCH_VERSION "0.0.0"
+#endif
+
+namespace cuebench {
+
+TForm1* FORM1 = nullptr;
+
+WindowState window_state;
+std::string& HDRPREFIX = window_state.hdr_prefix;
+bool& ADVTIDBIT = window_state.adv_tidbit;
+int32_t& AMCHSTART = window_state.am_ch_start;
+int32_t& AMMIN = window_state.am_min;
+StringList& TMPSL = window_state.tmp_sl;
+std::string& CURRCAB = window_state.curr_cab;
+
+std::string program_version() { return CUEBENCH_VERSION; }
+
+void reset_window_state() {
+  reset_shared_state();
+  window_state = {};
+  set_dialogs(nullptr);
+}
+
+} // namespace cuebench

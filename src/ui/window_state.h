@@ -1,0 +1,44 @@
+// The window's own state, process-wide for the whole run like the engine's shared
+// state: the pages reach it here, never through the main window's header. One struct
+// with its start-up values; the given names are references to its members.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "link/appvars.h"
+
+namespace cuebench {
+
+class TForm1;
+// The main window while it exists (set by its constructor, cleared by its destructor).
+extern TForm1* FORM1;
+
+struct WindowState {
+  std::string hdr_prefix = "#1.10#"; // prefix of the header line of tidbit files
+  bool adv_tidbit = false;           // advance to the next tidbit after a send
+  int32_t am_ch_start = 0;           // first automix channel of the shown bank
+  int32_t am_min = -24;              // lowest automix weight, dB
+  StringList tmp_sl;                 // scratch lines of the automix import
+  std::string curr_cab;              // the current cabinet's file name
+  bool operator==(const WindowState&) const = default;
+};
+extern WindowState window_state;
+
+extern std::string& HDRPREFIX;
+extern bool& ADVTIDBIT;
+extern int32_t& AMCHSTART;
+extern int32_t& AMMIN;
+extern StringList& TMPSL;
+extern std::string& CURRCAB;
+inline constexpr std::string_view NOTCONNECTEDSTR = "Could not connect";
+
+// The program's version text.
+std::string program_version();
+
+// Every state of the program to its start-up values: the engine's shared state in its
+// fixed order, then the window's state and the dialogs seam.
+void reset_window_state();
+
+} // namespace cuebench

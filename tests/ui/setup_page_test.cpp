@@ -1,0 +1,113 @@
+// The Setup page's controls reach the other pages through the window: what a user
+// changes there takes effect at once, and the settings reach every page at start.
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "link/appvars.h"
+#include "link/osctxrx.h"
+#include "support/fake_console.h"
+#include "ui/led.h"
+#include "ui/string_grid.h"
+#include "window_fixture.h"
+
+namespace cuebench::test {
+namespace {
+
+using SetupPageTest = WindowTest;
+
+TEST_F(SetupPageTest, TheAppTitleEditSetsTheCaptionAsItIsTyped) {
+  TForm1& f = form();
+  child<QLineEdit>("AppTitleEdit")->setText("Matinee");
+  EXPECT_EQ(f.windowTitle(), "Matinee");
+}
+
+TEST_F(SetupPageTest, TheMemoFontSizeReachesTheEditorAndTheLog) {
+  settings.set("Details", "FontSize", "14");
+  form();
+  EXPECT_EQ(child<QPlainTextEdit>("TidbitMemo")->font().pointSize(), 14);
+  EXPECT_EQ(child<QPlainTextEdit>("TestMemo")->font().pointSize(), 14);
+  child<QSpinBox>("MemoFontSizeSpinEdit")->setValue(22);
+  EXPECT_EQ(child<QPlainTextEdit>("TidbitMemo")->font().pointSize(), 22);
+  EXPECT_EQ(child<QPlainTextEdit>("TestMemo")->font().pointSize(), 22);
+}
+
+TEST_F(SetupPageTest, MinTidbitsPerListSizesTheNextClearedList) {
+  form();
+  child<QSpinBox>("MinTbSpinEdit")->setValue(7);
+  EXPECT_EQ(child<StringGrid>("TidbitsStringGrid")->data_rows(), 20); // the list stays until it is cleared
+  child<QToolButton>("ClearListToolBtn")->click();
+  EXPECT_EQ(child<StringGrid>("TidbitsStringGrid")->data_rows(), 7);
+}
+
+TEST_F(SetupPageTest, TheTidbitDirectorySetsTheFolderWhenEditingIsDone) {
+  form();
+  auto* edit = child<QLineEdit>("TidbitDirectoryEdit");
+  edit->setText(qstr(path("shows")));
+  EXPECT_EQ(TIDBITDIR, with_trailing_slash(ustr(dir.path()))); // not while typing
+  emit edit->editingFinished();
+  EXPECT_EQ(TIDBITDIR, path("shows") + "/");
+}
+
+TEST_F(SetupPageTest, TheColorSettingsReachTheHeaderAndThePages) {
+  settings.set("Details", "HeaderColor", std::to_string(0x0000FF)); // red
+  settings.set("Details", "BkgndColor", std::to_string(0x00FF00));  // green
+  settings.set("Details", "BkgndColor1", std::to_string(0xFF0000)); // blue
+  settings.set("Details", "BkgndColor2", std::to_string(0x00FFFF)); // yellow
+  settings.set("Details", "FontColor", std::to_string(0x808080));
+  form();
+  const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), grey(128, 128, 128);
+  EXPECT_EQ(child<QFrame>("HeaderPanel")->palette().color(QPalette::Window), red);
+  for (const char* name : {"IPEdit", "PortEdit", "TidbitMemo"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(child<QWidget>(name)->palette().color(QPalette::Base), green);
+    EXPECT_EQ(child<QWidget>(name)->palette().color(QPalette::Text), grey);
+  }
+  for (const char* name : {"TestMemo", "RetCmdText", "RetTypeText", "RetValueText"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(child<QWidget>(name)->palette().color(QPalette::Base), blue);
+    EXPECT_EQ(child<QWidget>(name)->palette().color(QPalette::Text), grey);
+  }
+  EXPECT_EQ(child<StringGrid>("TidbitsStringGrid")->palette().color(QPalette::AlternateBase), QColor(255, 255, 0));
+}
+
+TEST_F(SetupPageTest, HintsOffKeepsEveryToolTipOfTheWindowHidden) {
+  settings.set("Details", "ShowHint", "0");
+  form();
+  auto* ip = child<QLineEdit>("IPEdit");
+  QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), ip->mapToGlobal(QPoint(2, 2)));
+  QCoreApplication::sendEvent(ip, &tip);
+  EXPECT_FALSE(QToolTip::isVisible());
+  child<QCheckBox>("ShowHintCheckBox")->setChecked(true);
+  QCoreApplication::sendEvent(ip, &tip);
+  EXPECT_TRUE(QToolTip::isVisible());
+  QToolTip::hideText();
+}
+
+TEST_F(SetupPageTest, TheCustomPagesConnectButtonConnectsLikeTheHeaders) {
+  FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
+  settings.set("VisibleTabs", "Header", "0");
+  settings.set("Details", "IP", "127.0.0.1");
+  settings.set("Details", "Port", console.port_text());
+  settings.set("Details", "Search", "0");
+  form();
+  child<QPushButton>("Connect2Btn")->click();
+  EXPECT_TRUE(UDPCONNECTED);
+  EXPECT_EQ(child<QPushButton>("Connect2Btn")->text(), "Disconnect");
+  EXPECT_EQ(child<Led>("Connect2LED")->color(), QColor(0, 255, 0));
+  EXPECT_EQ(child<QPushButton>("ConnectBtn")->text(), "Disconnect");
+  child<QPushButton>("Connect2Btn")->click();
+  EXPECT_FALSE(UDPCONNECTED);
+  EXPECT_EQ(child<QPushButton>("Connect2Btn")->text(), "Connect");
+}
+
+} // namespace
+} // namespace cuebench::test

@@ -1,0 +1,33 @@
+// The window's state has one reset, which also resets the engine and the dialogs seam.
+#include <gtest/gtest.h>
+
+#include "link/appvars.h"
+#include "ui/dialogs.h"
+#include "ui/window_state.h"
+#include "window_fixture.h"
+
+namespace cuebench {
+namespace {
+
+TEST(WindowState, OneResetPutsEveryValueBackWithTheEngineAndTheRealDialogs) {
+  HDRPREFIX = "#2.00#";
+  ADVTIDBIT = true;
+  AMCHSTART = 8;
+  AMMIN = -12;
+  TMPSL = {"1,2,3"};
+  CURRCAB = "/shows/Show.cot";
+  DTIME = 99;
+  test::FakeDialogs fake;
+  set_dialogs(&fake);
+  ASSERT_NE(window_state, WindowState{});
+
+  reset_window_state();
+  EXPECT_EQ(window_state, WindowState{});
+  EXPECT_EQ(HDRPREFIX, "#1.10#");
+  EXPECT_EQ(AMMIN, -24);
+  EXPECT_EQ(DTIME, 5); // the engine's own start, before the settings are applied
+  EXPECT_NE(&dialogs(), &fake);
+}
+
+} // namespace
+} // namespace cuebench
