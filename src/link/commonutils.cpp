@@ -139,6 +139,12 @@ int32_t PARSERANGE(std::string_view item, int32_t which) {
   return try_str_to_int(part, v) ? v : 0;
 }
 
+bool range_span_ok(std::string_view item) {
+  if (static_cast<int64_t>(PARSERANGE(item, 2)) - PARSERANGE(item, 1) < MAX_INDEX_SPAN) return true;
+  add_message("Error: Index range " + std::string(item) + " is too large");
+  return false;
+}
+
 bool same_text(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {

@@ -48,6 +48,11 @@ std::string PADSTR(std::string_view s);
 std::string INTTOCHARSTR(int32_t v);
 void RANGESETUP(std::string_view list);
 int32_t PARSERANGE(std::string_view item, int32_t which);
+// No console has this many indexes in one range item: a typo such as 1-99999 must not
+// hold the program for hours.
+inline constexpr int64_t MAX_INDEX_SPAN = 1000;
+// True when the item's span is usable; otherwise adds "Error: Index range X is too large".
+bool range_span_ok(std::string_view item);
 
 // Lower-cased copy (ASCII letters only; texts are bytes).
 std::string lower_str(std::string_view s);

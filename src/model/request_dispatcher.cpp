@@ -24,8 +24,6 @@ std::string area_index_text(const std::string& area, int64_t n64) {
 
 namespace {
 
-constexpr int64_t MAX_INDEX_SPAN = 1000;
-
 // Link query prefix of the strip kind named by word 2, empty for strips that are not
 // linked in pairs. FX slots ("effects") are not FX returns and have no link.
 std::string link_prefix(const std::string& word2) {
@@ -112,12 +110,8 @@ void GETSETCHGCMD(const std::string& input) {
     // Link state belongs to one item: a pair linked in 1-2 says nothing about 4-5.
     bool pair_linked = false, even_index = false;
     CHRANGE = false;
+    if (!range_span_ok(item)) continue;
     const int64_t first = PARSERANGE(item, 1), last = PARSERANGE(item, 2);
-    // No console has this many strips; a typo must not hold the program for hours.
-    if (last - first >= MAX_INDEX_SPAN) {
-      add_message("Error: Index range " + item + " is too large");
-      continue;
-    }
     for (int64_t n = first; n <= last; ++n) {
       if (first != last) {
         CHRANGE = true;
