@@ -1,6 +1,7 @@
 // Fuzzes the command interpreter with raw tidbit lines, sending switched off and no
-// link component at all, so nothing can reach a socket. Waits are skipped: a line may
-// take no longer than its own work.
+// link component at all, so nothing can reach a socket. Waits only move a fake clock,
+// and each run of a line gets a budget of fake time: a fade or a wave of any length
+// ends when it is spent, so no input can stall the fuzzer.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -23,12 +24,26 @@ bool writes_files(const std::string& line) {
   return verb == "strip" || verb == "expor" || verb == "recal" || verb == "save";
 }
 
+// Fake time one run of a line may wait; a five-second fade still ends on its own.
+constexpr int64_t TIME_BUDGET_MS = 6000;
+int64_t fake_ms = 0;
+
+struct TimeBudgetSpent {};
+
+void install_fake_clock() {
+  set_clock([] { return 45000.25 + static_cast<double>(fake_ms) / MSECS_PER_DAY; });
+  set_sleeper([](int64_t ms) {
+    fake_ms += ms;
+    if (fake_ms > TIME_BUDGET_MS) throw TimeBudgetSpent{};
+  });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);
   if (writes_files(line)) return 0;
-  set_sleeper([](int64_t) {});
+  install_fake_clock();
   for (const char* family : {"X32", "X-Air", "Wing"}) {
     reset_shared_state();
     apply_window_settings(WindowSettings{});
@@ -36,10 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LUDP = nullptr;
     SENDOSC = false;
     FAMSTR = family;
+    fake_ms = 0;
     try {
       RUNTIDBITCMD(line);
     } catch (const EConvertError&) {
       // the run time's conversion error ends the line; the window reports it
+    } catch (const TimeBudgetSpent&) {
+      // a timed command that would have run on
     }
   }
   return 0;

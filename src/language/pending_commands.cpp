@@ -13,12 +13,6 @@ void STORECMD(const std::string&, const std::string&, const std::string&) { repo
 void RECALLCMD(const std::string&, const std::string&, const std::string&) { report_not_available("recall"); }
 void CLEARCMD(const std::string&) { report_not_available("clear"); }
 void RESETCMD(const std::string&, const std::string&, const std::string&) { report_not_available("reset"); }
-void FADECMD(const std::string&) { report_not_available("fade"); }
-void WFADECMD(const std::string&) { report_not_available("fade"); }
-void XFADECMD(const std::string&) { report_not_available("xfade"); }
-void WXFADECMD(const std::string&) { report_not_available("xfade"); }
-void CROSSFADECMD(const std::string&) { report_not_available("crossfade"); }
-void WAVECMD(const std::string&) { report_not_available("wave"); }
 void SAVECMD(const std::string&) { report_not_available("save"); }
 void LOADCMD(const std::string&) { report_not_available("load"); }
 void LAUNCHCMD(const std::string&) { report_not_available("launch"); }
@@ -30,7 +24,6 @@ void EXPORTCMD(const std::string&) { report_not_available("export"); }
 void UPDATECMD(const std::string&) { report_not_available("update"); }
 void SHOWCMD(const std::string&) { report_not_available("show"); }
 void USBCMD(const std::string&) { report_not_available("usb"); }
-void WUSBCMD(const std::string&) { report_not_available("usb"); }
 void XLIVECMD(const std::string&) { report_not_available("xlive"); }
 void TAPTEMPOCMD(const std::string&, const std::string&) { report_not_available("taptempo"); }
 

@@ -1,6 +1,7 @@
 #include "link/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <thread>
 #include <utility>
@@ -33,6 +34,13 @@ TDateTime system_now() {
 TDateTime Now() {
   auto& fn = clock_fn();
   return fn ? fn() : system_now();
+}
+
+int64_t monotonic_ms() {
+  auto& fn = clock_fn();
+  if (fn) return static_cast<int64_t>(std::nearbyint(fn() * MSECS_PER_DAY));
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void sleep_ms(int64_t ms) {

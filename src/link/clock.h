@@ -13,6 +13,10 @@ using TDateTime = double;
 inline constexpr double MSECS_PER_DAY = 86400000.0;
 
 TDateTime Now();
+// Milliseconds on a clock that only moves forward, for measuring how long something
+// has run: setting the wall clock never moves it. While a test clock is set it
+// follows that clock, so one seam moves both.
+int64_t monotonic_ms();
 // Blocks for ms milliseconds (nothing for 0 or less).
 void sleep_ms(int64_t ms);
 

@@ -152,6 +152,7 @@ void FakeConsole::handle(const std::string& bytes, const sockaddr_in& from) {
         if (it != values_.end()) answer = osc_bytes(pkt.address, it->second);
       } else {
         values_[pkt.address] = pkt.args;
+        if (echo_) answer = bytes;
       }
     }
   }

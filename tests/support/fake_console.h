@@ -54,6 +54,9 @@ public:
 
   void set_silent(bool silent) { silent_ = silent; }
   void set_reply_delay_ms(int ms) { delay_ms_ = ms; }
+  // Answers every value it is sent with the same message, as a console does for a
+  // client that asked for updates: a sender then never waits out the link's time-out.
+  void set_echo(bool echo) { echo_ = echo; }
   // The value a query of address gets back.
   void set_value(const std::string& address, std::vector<OscArg> args);
   std::vector<OscArg> value(const std::string& address) const;
@@ -78,6 +81,7 @@ private:
   uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<bool> silent_{false};
+  std::atomic<bool> echo_{false};
   std::atomic<int> delay_ms_{0};
   mutable std::mutex mutex_;
   mutable std::condition_variable arrived_;
