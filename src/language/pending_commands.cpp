@@ -19,16 +19,8 @@ void XFADECMD(const std::string&) { report_not_available("xfade"); }
 void WXFADECMD(const std::string&) { report_not_available("xfade"); }
 void CROSSFADECMD(const std::string&) { report_not_available("crossfade"); }
 void WAVECMD(const std::string&) { report_not_available("wave"); }
-void SAVECMD(const std::string&) { report_not_available("save"); }
-void LOADCMD(const std::string&) { report_not_available("load"); }
-void LAUNCHCMD(const std::string&) { report_not_available("launch"); }
-void GOCMD(const std::string&) { report_not_available("go"); }
-void DELETECMD(const std::string&) { report_not_available("delete"); }
-void ADDCMD(const std::string&) { report_not_available("add"); }
 void IMPORTCMD(const std::string&) { report_not_available("import"); }
 void EXPORTCMD(const std::string&) { report_not_available("export"); }
-void UPDATECMD(const std::string&) { report_not_available("update"); }
-void SHOWCMD(const std::string&) { report_not_available("show"); }
 void USBCMD(const std::string&) { report_not_available("usb"); }
 void WUSBCMD(const std::string&) { report_not_available("usb"); }
 void XLIVECMD(const std::string&) { report_not_available("xlive"); }
