@@ -20,7 +20,7 @@ namespace {
 
 // Value the update gives a snapshot's scope while loading it (the console's meaning).
 constexpr int32_t LOAD_SCOPE = 57;
-// No console holds this many scenes; a typo must not hold the program for hours.
+// No console holds this many scenes; a typo must not hold the program for days.
 constexpr int64_t MAX_UPDATE_SPAN = 1000;
 
 // What is applied to each entry, by the first letter of word 2: a tidbit file, or the
@@ -76,10 +76,10 @@ std::optional<std::vector<Span>> spans_of(const std::string& list) {
     const std::string last_text = dash == std::string::npos ? item : item.substr(dash + 1);
     Span s{};
     if (!try_str_to_int(first_text, s.first) || !try_str_to_int(last_text, s.last)) {
-      add_message("Error: Range item " + item + " is not a number or two numbers joined by -");
+      add_message("Error: Range " + list + " is not a list of numbers or two numbers joined by -");
       return std::nullopt;
     }
-    if (int64_t{s.last} - s.first >= MAX_UPDATE_SPAN) {
+    if (int64_t{s.last} - s.first + 1 >= MAX_UPDATE_SPAN) {
       add_message("Error: Index range " + item + " is too large");
       return std::nullopt;
     }
