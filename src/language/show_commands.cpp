@@ -193,18 +193,14 @@ void send_recipe(const Recipe& r, const Words& w) {
   send_value_words(std::string(r.address), std::string(r.types), values);
 }
 
-// Sends a kind's recipe when its words are there; false when the kind has none.
-bool send_kind_recipe(std::span<const KindRecipe> recipes, ShowKind kind, const Words& w) {
+// Sends a kind's recipe when its words are there; a kind without a row sends nothing.
+void send_kind_recipe(std::span<const KindRecipe> recipes, ShowKind kind, const Words& w) {
   for (const KindRecipe& r : recipes) {
     if (r.kind != kind) continue;
-    if (((r.needs & needs_b) && w.b.empty()) || ((r.needs & needs_c) && w.c.empty())) {
-      add_message(std::string(r.missing));
-      return true;
-    }
-    send_recipe(r.recipe, w);
-    return true;
+    if (((r.needs & needs_b) && w.b.empty()) || ((r.needs & needs_c) && w.c.empty())) add_message(std::string(r.missing));
+    else send_recipe(r.recipe, w);
+    return;
   }
-  return false;
 }
 
 bool ask_console(const std::string& address) {
@@ -219,6 +215,24 @@ bool ask_console(const std::string& address) {
 }
 
 void recall(const ShowList& list, int32_t index) { send_int(std::string(list.recall), index); }
+
+// The number word, or the console's current index for an empty word or "*"; nothing
+// when the console did not answer.
+std::optional<std::string> number_or_current(const std::string& word, ShowKind kind) {
+  if (!word.empty() && word != "*") return word;
+  const std::optional<int32_t> current = GETCURIDX(kind);
+  if (!current) return std::nullopt;
+  return int_to_str(*current);
+}
+
+// Reads a name or note back from the console; an empty one counts as none. False when
+// the console did not answer.
+bool read_back(const std::string& address, std::optional<std::string>& text) {
+  const std::optional<std::string> got = ask_console_text(address);
+  if (!got) return false;
+  if (!got->empty()) text = *got;
+  return true;
+}
 
 void save_snippet(const Words& w) {
   const std::string prefix(list_of(ShowKind::snippet)->entry);
@@ -238,9 +252,7 @@ void save_snippet(const Words& w) {
   }
   std::optional<std::string> name;
   if (w.b.empty() || w.b == "*") {
-    const std::optional<std::string> got = ask_console_text(prefix + target + "/name");
-    if (!got) return;
-    if (!got->empty()) name = *got;
+    if (!read_back(prefix + target + "/name", name)) return;
   } else {
     name = word_value(w.b);
   }
@@ -254,39 +266,29 @@ void save_snippet(const Words& w) {
 }
 
 void save_scene_line(const Words& w) {
-  std::string number = w.a;
-  if (number.empty() || number == "*") {
-    const std::optional<int32_t> current = GETCURIDX(ShowKind::scene);
-    if (!current) return;
-    number = int_to_str(*current);
-  }
-  const auto entry = [&] { return std::string(list_of(ShowKind::scene)->entry) + ADDZEROPREFIX(str_to_int(number), 3); };
+  const std::optional<std::string> number = number_or_current(w.a, ShowKind::scene);
+  if (!number) return;
+  const auto entry = [&] {
+    return std::string(list_of(ShowKind::scene)->entry) + ADDZEROPREFIX(str_to_int(*number), 3);
+  };
   std::optional<std::string> name, notes;
   if (w.b.empty() || w.b == "*") {
-    const std::optional<std::string> got = ask_console_text(entry() + "/name");
-    if (!got) return;
-    if (!got->empty()) name = *got;
+    if (!read_back(entry() + "/name", name)) return;
   } else {
     name = word_value(w.b);
   }
   if (w.c == "*") {
-    const std::optional<std::string> got = ask_console_text(entry() + "/notes");
-    if (!got) return;
-    if (!got->empty()) notes = *got;
+    if (!read_back(entry() + "/notes", notes)) return;
   } else if (!w.c.empty()) {
     notes = word_value(w.c);
   }
-  save_scene(number, name, notes);
+  save_scene(*number, name, notes);
 }
 
 void save_snapshot(const Words& w) {
-  std::string number = w.a;
-  if (number.empty() || number == "*") {
-    const std::optional<int32_t> current = GETCURIDX(ShowKind::snapshot);
-    if (!current) return;
-    number = int_to_str(*current);
-  }
-  const int32_t n = str_to_int(number);
+  const std::optional<std::string> number = number_or_current(w.a, ShowKind::snapshot);
+  if (!number) return;
+  const int32_t n = str_to_int(*number);
   send_int("/-snap/save", n);
   std::string name;
   if (w.b == "*") {
