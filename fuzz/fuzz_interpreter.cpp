@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "language/batch_update.h"
 #include "language/interpreter.h"
 #include "link/appvars.h"
 #include "link/clock.h"
@@ -18,10 +19,14 @@ namespace {
 
 using namespace cuebench;
 
-// Verbs that write files named by the line; a fuzzer must not write anywhere it likes.
+// Verbs that write files named by the line, and lines that run a tidbit file named by
+// it (any file, whose lines could write files); a fuzzer must not do either.
 bool writes_files(const std::string& line) {
-  const std::string verb = TRIMSTR(GETWORD(1, STRIPWCMDSTR(rewrite_informal_verbs(line))), 5);
-  return verb == "strip" || verb == "expor" || verb == "recal" || verb == "save";
+  const std::string s = STRIPWCMDSTR(rewrite_informal_verbs(line));
+  const std::string verb = TRIMSTR(GETWORD(1, s), 5);
+  if (verb == "launc") return TRIMSTR(GETWORD(2, s), 3) == "tid";
+  if (verb == "updat") return TRIMSTR(GETWORD(2, update_line(s)), 1) == "t";
+  return verb == "strip" || verb == "expor" || verb == "recal";
 }
 
 // Fake time one run of a line may wait; a five-second fade still ends on its own.

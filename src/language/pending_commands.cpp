@@ -13,16 +13,8 @@ void STORECMD(const std::string&, const std::string&, const std::string&) { repo
 void RECALLCMD(const std::string&, const std::string&, const std::string&) { report_not_available("recall"); }
 void CLEARCMD(const std::string&) { report_not_available("clear"); }
 void RESETCMD(const std::string&, const std::string&, const std::string&) { report_not_available("reset"); }
-void SAVECMD(const std::string&) { report_not_available("save"); }
-void LOADCMD(const std::string&) { report_not_available("load"); }
-void LAUNCHCMD(const std::string&) { report_not_available("launch"); }
-void GOCMD(const std::string&) { report_not_available("go"); }
-void DELETECMD(const std::string&) { report_not_available("delete"); }
-void ADDCMD(const std::string&) { report_not_available("add"); }
 void IMPORTCMD(const std::string&) { report_not_available("import"); }
 void EXPORTCMD(const std::string&) { report_not_available("export"); }
-void UPDATECMD(const std::string&) { report_not_available("update"); }
-void SHOWCMD(const std::string&) { report_not_available("show"); }
 void USBCMD(const std::string&) { report_not_available("usb"); }
 void XLIVECMD(const std::string&) { report_not_available("xlive"); }
 void TAPTEMPOCMD(const std::string&, const std::string&) { report_not_available("taptempo"); }

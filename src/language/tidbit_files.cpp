@@ -5,11 +5,23 @@
 #include "link/commonutils.h"
 #include "link/osc_sender.h"
 #include "link/osc_text_line.h"
+#include "link/scoped_value.h"
 #include "link/text_files.h"
 
 namespace cuebench {
 
+namespace {
+// A tidbit that launches itself, directly or through others, must come to an end.
+constexpr int MAX_TIDBIT_NESTING = 8;
+int tidbit_nesting = 0;
+} // namespace
+
 bool SENDTIDBITFILE(const std::string& path) {
+  if (tidbit_nesting >= MAX_TIDBIT_NESTING) {
+    add_message("Error: Tidbit file " + path + " not run: tidbits run inside each other more than 8 deep");
+    return false;
+  }
+  const ScopedSet nested(tidbit_nesting, tidbit_nesting + 1);
   std::string found;
   for (const std::string& candidate : {path, APPPATH + file_name_of(path), TIDBITDIR + file_name_of(path)}) {
     if (file_exists(candidate)) {

@@ -1,6 +1,7 @@
 #include "link/osc_sender.h"
 
 #include <cmath>
+#include <vector>
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
@@ -70,25 +71,25 @@ bool take_value_word(std::string& left, std::string& word) {
   return true;
 }
 
-// Several type letters: each of "i", "f", "s" takes a value word; "T", "F", "N" and
-// "I" carry no data and take none. Any other letter would put a malformed packet on
-// the wire, so the whole line is refused.
-bool encode_several(std::string& packet) {
-  std::string left = SVALUE;
+// Several type letters: each of "i", "f", "s" takes the next value word; "T", "F", "N"
+// and "I" carry no data and take none. Any other letter would put a malformed packet
+// on the wire, so the whole message is refused.
+bool encode_words(const std::string& types, const std::vector<std::string>& words, std::string& packet) {
   std::string args;
+  size_t next = 0;
   bool missing = false, mismatch = false, unsupported = false;
-  for (char letter : TYPESTR) {
+  for (char letter : types) {
     if (letter == 'T' || letter == 'F' || letter == 'N' || letter == 'I') continue;
     if (letter != 'i' && letter != 'f' && letter != 's') {
       unsupported = true;
       continue;
     }
-    std::string word;
-    if (!take_value_word(left, word)) {
+    if (next >= words.size()) {
       missing = true;
       add_message("Error: One of the values seems to be missing");
       continue;
     }
+    const std::string& word = words[next++];
     if (letter == 'i') {
       if (try_str_to_int(word, IVALUE)) args += int_be(IVALUE);
       else mismatch = true;
@@ -102,11 +103,41 @@ bool encode_several(std::string& packet) {
     }
   }
   if (mismatch) add_message("Error: One of the values do not match one of the types");
-  if (unsupported) add_message("Error: The type letters ," + TYPESTR + " hold a type that cannot be sent");
+  if (unsupported) add_message("Error: The type letters ," + types + " hold a type that cannot be sent");
   if (missing || mismatch || unsupported) return false;
-  packet += PADSTR("," + TYPESTR);
+  packet += PADSTR("," + types);
   packet += args;
   return true;
+}
+
+// The value words of SVALUE for several type letters.
+bool encode_several(std::string& packet) {
+  std::vector<std::string> words;
+  std::string left = SVALUE, word;
+  while (take_value_word(left, word)) words.push_back(word);
+  return encode_words(TYPESTR, words, packet);
+}
+
+bool address_sendable() {
+  if (COMMANDSTR.empty()) return false;
+  // An OSC string ends at its first NUL: the console would read another message.
+  if (COMMANDSTR.find('\0') != std::string::npos) {
+    add_message("Error: The address holds a NUL character");
+    return false;
+  }
+  return true;
+}
+
+void finish_send(const std::string& packet, bool sendable) {
+  OSCCOMMANDSTR = packet;
+  if (!SENDOSC || !sendable) return;
+  if (COMMANDSTR == "/meters") {
+    const size_t cut = SVALUE.find_first_of(STRDELIM);
+    EXPECTEDCMD = SVALUE.substr(0, cut);
+  } else {
+    EXPECTEDCMD = COMMANDSTR;
+  }
+  send_and_dispatch(packet);
 }
 
 std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'}; }
@@ -114,12 +145,7 @@ std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'};
 } // namespace
 
 void OSCSENDMSG() {
-  if (COMMANDSTR.empty()) return;
-  // An OSC string ends at its first NUL: the console would read another message.
-  if (COMMANDSTR.find('\0') != std::string::npos) {
-    add_message("Error: The address holds a NUL character");
-    return;
-  }
+  if (!address_sendable()) return;
   const std::string address = PADSTR(COMMANDSTR);
   std::string packet = address;
   bool sendable = true;
@@ -243,16 +269,16 @@ void OSCSENDMSG() {
     sendable = encode_several(packet);
     if (!sendable) packet = address;
   }
+  finish_send(packet, sendable);
+}
 
-  OSCCOMMANDSTR = packet;
-  if (!SENDOSC || !sendable) return;
-  if (COMMANDSTR == "/meters") {
-    const size_t cut = SVALUE.find_first_of(STRDELIM);
-    EXPECTEDCMD = SVALUE.substr(0, cut);
-  } else {
-    EXPECTEDCMD = COMMANDSTR;
-  }
-  send_and_dispatch(packet);
+void send_value_words(const std::string& address, const std::string& types, const std::vector<std::string>& words) {
+  COMMANDSTR = address;
+  TYPESTR = types;
+  if (!address_sendable()) return;
+  std::string packet = PADSTR(COMMANDSTR);
+  const bool sendable = encode_words(types, words, packet);
+  finish_send(sendable ? packet : PADSTR(COMMANDSTR), sendable);
 }
 
 std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, int32_t value) {

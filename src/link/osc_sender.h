@@ -6,10 +6,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cuebench {
 
 void OSCSENDMSG();
+
+// Sends address with one argument per type letter, each from its own word as it
+// stands: a string word is one argument whatever it holds (blanks, double quotes), so
+// a text read back from the console goes back unchanged. Words that do not suit their
+// letters get the same error lines as a value text and nothing is sent.
+void send_value_words(const std::string& address, const std::string& types, const std::vector<std::string>& words);
 
 // Reads the integer parameter at address and returns it with one bit changed by
 // STYPE; nothing when the console did not answer (or sending is off).

@@ -169,6 +169,22 @@ TEST_F(TidbitFileTest, AConversionErrorEndsTheRun) {
   EXPECT_NE(DTIME, 13);
 }
 
+TEST_F(TidbitFileTest, TidbitsThatLaunchEachOtherComeToAnEnd) {
+  const std::string a = (dir / "a.tid").string(), b = (dir / "b.tid").string();
+  write("a.tid", "launch tid " + b + "\n/ch/01/mix/on ,i 1\n");
+  write("b.tid", "launch tid " + a + "\n");
+  EXPECT_TRUE(SENDTIDBITFILE(a));
+  const std::string refused = "Error: Tidbit file " + a + " not run: tidbits run inside each other more than 8 deep";
+  // Eight runs, a b a b ...; the ninth is refused and the four runs of a go on.
+  EXPECT_EQ(MESSAGESSL, (StringList{refused, "Sent: /ch/01/mix/on ,i 1", "Sent: /ch/01/mix/on ,i 1",
+                                    "Sent: /ch/01/mix/on ,i 1", "Sent: /ch/01/mix/on ,i 1"}));
+  // The bound is on nesting, not on runs: the next run starts from the top.
+  MESSAGESSL.clear();
+  write("c.tid", "delay 3\n");
+  EXPECT_TRUE(SENDTIDBITFILE((dir / "c.tid").string()));
+  EXPECT_TRUE(MESSAGESSL.empty());
+}
+
 TEST_F(TidbitFileTest, StripCommand) {
   const std::string in = write("a.txt", "#2.1# \"X32 Config\"\n/ch/01/mix/fader ,f 0.5\n/ch/01/mix/on ,i 1\n");
   const std::string out = (dir / "b.scn").string();

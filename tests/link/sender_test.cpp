@@ -51,6 +51,33 @@ TEST_F(SenderTest, ExactBytes) {
   EXPECT_EQ(send_line("/ch/01/mix/on ,i -1").bytes.substr(20), "\xFF\xFF\xFF\xFF"s);
 }
 
+TEST_F(SenderTest, ValueWordsGoOneArgumentEach) {
+  console.clear();
+  send_value_words("/save", "sis", {"scene", "7", "Act \"One\" two"});
+  ASSERT_TRUE(console.wait_for(1));
+  EXPECT_EQ(console.packets().back().args,
+            (std::vector<test::OscArg>{arg_s("scene"), arg_i(7), arg_s("Act \"One\" two")}));
+
+  struct Case {
+    const char* types;
+    std::vector<std::string> words;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"si", {"scene", "x"}, "Error: One of the values do not match one of the types"},
+      {"ii", {"1"}, "Error: One of the values seems to be missing"},
+      {"s", {std::string("a\0b", 3)}, "Error: One of the values do not match one of the types"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.types);
+    console.clear();
+    MESSAGESSL.clear();
+    send_value_words("/x", c.types, c.words);
+    EXPECT_EQ(MESSAGESSL, StringList{c.message});
+    EXPECT_FALSE(console.wait_for(1, 150));
+  }
+}
+
 TEST_F(SenderTest, TheConsoleCommandLineKeepsItsQuotes) {
   EXPECT_EQ(send_line("/ ,s \"A B\"").args.at(0).s, "\"A B\"");
   FAMSTR = "Wing";

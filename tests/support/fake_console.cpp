@@ -199,6 +199,16 @@ void FakeConsole::clear() {
   packets_.clear();
 }
 
+void FakeConsole::mark(const std::string& note) {
+  OscPacket pkt;
+  pkt.address = note;
+  {
+    std::lock_guard lock(mutex_);
+    packets_.push_back(std::move(pkt));
+  }
+  arrived_.notify_all();
+}
+
 bool FakeConsole::wait_for(size_t n, int timeout_ms) const {
   std::unique_lock lock(mutex_);
   return arrived_.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return packets_.size() >= n; });

@@ -67,6 +67,9 @@ public:
   // Packets that carry values (no queries, no identity requests).
   std::vector<OscPacket> writes() const;
   void clear();
+  // Puts a note into the packet record (an address without a type tag), so a test can
+  // see where something of its own, such as a wait, happened between the packets.
+  void mark(const std::string& note);
   // Waits until at least n packets have arrived or 2 s have passed.
   bool wait_for(size_t n, int timeout_ms = 2000) const;
 
