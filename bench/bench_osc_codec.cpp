@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/osc_receive.h"
 #include "link/osc_sender.h"

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine.h"
 #include "language/interpreter.h"
 #include "link/appvars.h"
 #include "link/clock.h"
@@ -28,10 +29,10 @@ bool writes_files(const std::string& line) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);
   if (writes_files(line)) return 0;
-  set_sleeper([](int64_t) {});
   for (const char* family : {"X32", "X-Air", "Wing"}) {
     reset_shared_state();
     apply_window_settings(WindowSettings{});
+    set_sleeper([](int64_t) {}); // after the reset, which puts the real delay back
     delete LUDP;
     LUDP = nullptr;
     SENDOSC = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/osc_receive.h"
 #include "link/osctxrx.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/osc_receive.h"

@@ -10,6 +10,7 @@
 #include "link/number_parse.h"
 #include "link/osc_connect.h"
 #include "link/osc_sender.h"
+#include "model/request_dispatcher.h"
 
 namespace cuebench {
 

@@ -7,15 +7,9 @@
 
 namespace cuebench {
 
+ClockSeams clock_seams;
+
 namespace {
-std::function<TDateTime()>& clock_fn() {
-  static std::function<TDateTime()> fn;
-  return fn;
-}
-std::function<void(int64_t)>& sleeper_fn() {
-  static std::function<void(int64_t)> fn;
-  return fn;
-}
 
 TDateTime system_now() {
   using namespace std::chrono;
@@ -30,22 +24,18 @@ TDateTime system_now() {
 }
 } // namespace
 
-TDateTime Now() {
-  auto& fn = clock_fn();
-  return fn ? fn() : system_now();
-}
+TDateTime Now() { return clock_seams.now ? clock_seams.now() : system_now(); }
 
 void sleep_ms(int64_t ms) {
   if (ms <= 0) return;
-  auto& fn = sleeper_fn();
-  if (fn) {
-    fn(ms);
+  if (clock_seams.sleeper) {
+    clock_seams.sleeper(ms);
     return;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void set_clock(std::function<TDateTime()> now) { clock_fn() = std::move(now); }
-void set_sleeper(std::function<void(int64_t)> sleeper) { sleeper_fn() = std::move(sleeper); }
+void set_clock(std::function<TDateTime()> now) { clock_seams.now = std::move(now); }
+void set_sleeper(std::function<void(int64_t)> sleeper) { clock_seams.sleeper = std::move(sleeper); }
 
 } // namespace cuebench

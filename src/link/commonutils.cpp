@@ -6,26 +6,9 @@
 
 namespace cuebench {
 
-StringList MESSAGESSL;
-StringList RANGESL;
-std::array<TTriggerRec, TRIGGER_SLOTS> TRIGGERARRAY;
-int32_t CNTR = 0;
-int32_t BUFVAL = 3;
-bool STRIPCMD = true;
-
-TTriggerRec* trigger_slot(int32_t n) {
-  if (n < 1 || n > TRIGGER_SLOTS) return nullptr;
-  return &TRIGGERARRAY[static_cast<size_t>(n - 1)];
-}
+CommonUtils commonutils;
 
 void add_message(std::string line) { MESSAGESSL.push_back(std::move(line)); }
-
-void reset_commonutils() {
-  MESSAGESSL.clear();
-  RANGESL.clear();
-  for (CNTR = 1; CNTR <= TRIGGER_SLOTS; ++CNTR) TRIGGERARRAY[static_cast<size_t>(CNTR - 1)] = TTriggerRec{};
-  CNTR = TRIGGER_SLOTS;
-}
 
 std::string GETWORD(int32_t n, std::string_view s) {
   std::string_view rest = s;

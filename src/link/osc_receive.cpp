@@ -11,16 +11,14 @@
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
-#include "model/reply_text.h"
 
 namespace cuebench {
 
+ReceiveState receive_state;
+
 namespace {
 
-ReceiveView* g_view = nullptr;
-
-// Only the first integer, float and string of a receive event are stored.
-bool g_first_int = true, g_first_float = true, g_first_str = true;
+ReplyTextStep g_reply_text_step = nullptr;
 
 std::string tilde(std::string_view data) {
   std::string out(data);
@@ -67,13 +65,16 @@ bool skip_argument(OscReader& r, char letter) {
 
 } // namespace
 
-void set_receive_view(ReceiveView* view) { g_view = view; }
-ReceiveView* receive_view() { return g_view; }
+void set_receive_view(ReceiveView* view) { receive_state.view = view; }
+ReceiveView* receive_view() { return receive_state.view; }
+
+void set_reply_text_step(ReplyTextStep step) { g_reply_text_step = step; }
+ReplyTextStep reply_text_step() { return g_reply_text_step; }
 
 void begin_receive_event() {
   OSCCLEARVALUES();
   UDPCONNECTED = true;
-  g_first_int = g_first_float = g_first_str = true;
+  receive_state.first_int = receive_state.first_float = receive_state.first_str = true;
 }
 
 void decode_datagram(std::string_view datagram) {
@@ -135,19 +136,19 @@ void decode_datagram(std::string_view datagram) {
         float v = 0;
         if (!PARSEFLOAT(r, v)) break;
         std::string text = reply_float_text(v);
-        if (g_first_float) FVALUE = v, g_first_float = false;
+        if (receive_state.first_float) FVALUE = v, receive_state.first_float = false;
         add_value_text(brackets ? "[" + text + "]" : text, only_first);
       } else if (letter == 'i') {
         int32_t v = 0;
         if (!PARSEINT(r, v)) break;
         std::string text = int_to_str(v);
-        if (g_first_int) IVALUE = v, g_first_int = false;
+        if (receive_state.first_int) IVALUE = v, receive_state.first_int = false;
         add_value_text(brackets ? "[" + text + "]" : text, only_first);
       } else if (letter == 's') {
         bool str_ok = false;
         std::string v = PARSESTR(r, &str_ok);
         if (!str_ok) break; // a string cut off by the datagram's end is not a value
-        if (g_first_str) SVALUE = v, g_first_str = false;
+        if (receive_state.first_str) SVALUE = v, receive_state.first_str = false;
         add_value_text(v, only_first);
       } else if (!skip_argument(r, letter)) {
         break;
@@ -155,28 +156,28 @@ void decode_datagram(std::string_view datagram) {
     }
   }
 
-  if (REALVALUES && !wing) {
-    OSCRET2REALVALUE();
+  if (REALVALUES && !wing && g_reply_text_step) {
+    g_reply_text_step();
     if (!REALSTR.empty()) VALUESTR = REALSTR;
   }
 
-  if (g_view) {
-    g_view->set_reply_labels(COMMANDSTR, "," + TYPESTR, VALUESTR);
-    switch (g_view->record_format()) {
+  if (receive_state.view) {
+    receive_state.view->set_reply_labels(COMMANDSTR, "," + TYPESTR, VALUESTR);
+    switch (receive_state.view->record_format()) {
       case 1:
-        g_view->add_log_line("Recd: " + TILDESTR);
-        g_view->add_log_line("Value: " + VALUESTR);
+        receive_state.view->add_log_line("Recd: " + TILDESTR);
+        receive_state.view->add_log_line("Value: " + VALUESTR);
         break;
       case 2:
-        g_view->add_log_line("Recd: " + STRTOHEX(RECEIVESTR, "", " "));
-        g_view->add_log_line("Value: " + VALUESTR);
+        receive_state.view->add_log_line("Recd: " + STRTOHEX(RECEIVESTR, "", " "));
+        receive_state.view->add_log_line("Value: " + VALUESTR);
         break;
       default:
-        g_view->add_log_line("Recd: " + COMMANDSTR + " ," + TYPESTR + " " + VALUESTR);
+        receive_state.view->add_log_line("Recd: " + COMMANDSTR + " ," + TYPESTR + " " + VALUESTR);
         break;
     }
     if (CHATMODE) {
-      g_view->add_chat_line("Value returned is: " + VALUESTR);
+      receive_state.view->add_chat_line("Value returned is: " + VALUESTR);
       CHATMODE = false;
     }
   }
@@ -190,12 +191,12 @@ void LTOSCRECEIVE() {
   while (LUDP->GetMessage(datagram) != 0) {
     decode_datagram(datagram);
     osc_delay_wait(static_cast<int32_t>(static_cast<uint16_t>(DTIME + 10)));
-    if (g_view) g_view->pump_events();
+    if (receive_state.view) receive_state.view->pump_events();
   }
 }
 
 void LTOSCERROR(const std::string& message) {
-  if (g_view) g_view->add_log_line("Error: " + message);
+  if (receive_state.view) receive_state.view->add_log_line("Error: " + message);
 }
 
 } // namespace cuebench

@@ -24,6 +24,26 @@ public:
 void set_receive_view(ReceiveView* view);
 ReceiveView* receive_view();
 
+// The decoder's own values: the view seam, and which kinds of value the receive
+// event has stored already (only the first integer, float and string of an event are).
+struct ReceiveState {
+  ReceiveView* view = nullptr;
+  bool first_int = true;
+  bool first_float = true;
+  bool first_str = true;
+
+  bool operator==(const ReceiveState&) const = default;
+};
+
+extern ReceiveState receive_state;
+
+// The reply-text step of the decoder: sets REALSTR from the current message while
+// REALVALUES is on. The texts are made above the link, so the engine's reset installs
+// the step; without one the decoder shows the raw values.
+using ReplyTextStep = void (*)();
+void set_reply_text_step(ReplyTextStep step);
+ReplyTextStep reply_text_step();
+
 // Receive-event handler: decodes every pending datagram of LUDP.
 void LTOSCRECEIVE();
 // Error-event handler: logs "Error: " + message.

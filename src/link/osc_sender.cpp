@@ -12,7 +12,7 @@
 
 namespace cuebench {
 
-int64_t EXPECTED_REPLIES = 0;
+SenderState sender_state;
 
 void osc_delay_wait(int32_t ms) {
   // A negative or huge delay must never freeze the program.

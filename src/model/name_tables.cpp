@@ -12,13 +12,7 @@
 
 namespace cuebench {
 
-int32_t SPKVAL = 0;
-std::string DELUNIT;
-
-void reset_name_tables() {
-  SPKVAL = 0;
-  DELUNIT.clear();
-}
+NameTableState name_table_state;
 
 int32_t name_index(NameTable table, std::string_view name) {
   for (size_t i = 0; i < table.size(); ++i)

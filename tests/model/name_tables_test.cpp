@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/osctxrx.h"
@@ -15,7 +16,7 @@ namespace {
 
 class NameTables : public testing::Test {
 protected:
-  void SetUp() override { reset_name_tables(); }
+  void SetUp() override { reset_shared_state(); }
 
   static void console(const char* family, const char* model = "") {
     FAMSTR = family;
@@ -317,7 +318,7 @@ TEST_F(NameTables, DelayTimeInTheUnitOfTheLastQuery) {
 TEST_F(NameTables, ResetPutsTheReplyContextBack) {
   SPKVAL = 4;
   DELUNIT = "ft";
-  reset_name_tables();
+  reset_shared_state();
   EXPECT_EQ(SPKVAL, 0);
   EXPECT_EQ(DELUNIT, "");
 }

@@ -8,18 +8,14 @@
 
 #include <memory>
 
+#include "engine.h"
 #include "link/appvars.h"
-#include "link/clock.h"
 #include "link/osc_connect.h"
-#include "link/osc_receive.h"
 
 namespace {
 
 class ResetListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
-    cuebench::set_clock({});
-    cuebench::set_sleeper({});
-    cuebench::set_receive_view(nullptr);
     cuebench::BROADCASTADDR = "127.0.0.1";
     cuebench::reset_shared_state();
     cuebench::apply_window_settings(cuebench::WindowSettings{});

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "language/triggers.h"
 #include "link/appvars.h"
 #include "link/clock.h"
 #include "link/commonutils.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine.h"
+#include "language/triggers.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/osctxrx.h"
