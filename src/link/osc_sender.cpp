@@ -8,6 +8,7 @@
 #include "link/number_parse.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
+#include "link/scoped_value.h"
 #include "link/udp_component.h"
 
 namespace cuebench {
@@ -257,10 +258,11 @@ void OSCSENDMSG() {
 
 std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, int32_t value) {
   COMMANDSTR = address;
-  const std::string saved_type = TYPESTR;
-  TYPESTR.clear();
-  const bool answered = send_query();
-  TYPESTR = saved_type;
+  bool answered = false;
+  {
+    const ScopedSet query(TYPESTR, std::string{});
+    answered = send_query();
+  }
   if (!answered) {
     if (SENDOSC) report_no_reply(address);
     return std::nullopt;
@@ -278,18 +280,11 @@ std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, 
 }
 
 int32_t GETFXTYPE(const std::string& slot) {
-  const std::string saved_cmd = COMMANDSTR, saved_type = TYPESTR;
-  const int32_t saved_i = IVALUE;
-  const float saved_f = FVALUE;
+  const ScopedValues saved(COMMANDSTR, TYPESTR, IVALUE, FVALUE);
   COMMANDSTR = "/fx/" + slot + "/type";
   TYPESTR.clear();
   IVALUE = 0;
-  const int32_t result = send_query() ? IVALUE : -1;
-  COMMANDSTR = saved_cmd;
-  TYPESTR = saved_type;
-  IVALUE = saved_i;
-  FVALUE = saved_f;
-  return result;
+  return send_query() ? IVALUE : -1;
 }
 
 } // namespace cuebench
