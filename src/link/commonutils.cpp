@@ -141,13 +141,15 @@ size_t find_nocase(std::string_view hay, std::string_view needle, size_t from) {
   return std::string_view::npos;
 }
 
-std::string replace_all_nocase(std::string_view s, std::string_view what, std::string_view with) {
+namespace {
+
+// Replaces every occurrence of what that find locates from a position on.
+template <class Find>
+std::string replace_each(std::string_view s, std::string_view what, std::string_view with, Find find) {
   if (what.empty()) return std::string(s);
   std::string out;
   size_t pos = 0;
-  while (true) {
-    const size_t hit = find_nocase(s, what, pos);
-    if (hit == std::string_view::npos) break;
+  for (size_t hit = find(s, what, pos); hit != std::string_view::npos; hit = find(s, what, pos)) {
     out.append(s.substr(pos, hit - pos));
     out.append(with);
     pos = hit + what.size();
@@ -156,19 +158,15 @@ std::string replace_all_nocase(std::string_view s, std::string_view what, std::s
   return out;
 }
 
+} // namespace
+
+std::string replace_all_nocase(std::string_view s, std::string_view what, std::string_view with) {
+  return replace_each(s, what, with, find_nocase);
+}
+
 std::string replace_all(std::string_view s, std::string_view what, std::string_view with) {
-  if (what.empty()) return std::string(s);
-  std::string out;
-  size_t pos = 0;
-  while (true) {
-    const size_t hit = s.find(what, pos);
-    if (hit == std::string_view::npos) break;
-    out.append(s.substr(pos, hit - pos));
-    out.append(with);
-    pos = hit + what.size();
-  }
-  out.append(s.substr(pos));
-  return out;
+  return replace_each(s, what, with,
+                      [](std::string_view hay, std::string_view needle, size_t from) { return hay.find(needle, from); });
 }
 
 std::string trim_str(std::string_view s) {

@@ -1,5 +1,6 @@
 #include "link/osc_sender.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "link/appvars.h"
@@ -112,6 +113,62 @@ bool encode_several(std::string& packet) {
 
 std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'}; }
 
+// The program's read-then-compute types "t", "r", "p", "d" and "w": the value the
+// reply will replace starts from zero, the bare address goes out as a read, and the
+// new value is computed from the reply and appended as an "i", "f" or "s". False
+// when the console did not answer (sending on): nothing is made up from a zero.
+bool read_then_compute(char letter, const std::string& address, std::string& packet) {
+  const char sent = letter == 't' || letter == 'r' ? 'i' : letter == 'w' ? 's' : 'f';
+  double delta = 0.0; // "w": the change, read before the reply overwrites SVALUE
+  if (sent == 'i') IVALUE = 0;
+  else if (sent == 'f') FVALUE = 0.0f;
+  else {
+    if (!try_str_to_double(SVALUE, delta)) delta = 0.0;
+    SVALUE.clear();
+  }
+
+  if (!read_query(address) && SENDOSC) {
+    report_no_reply(COMMANDSTR);
+    // A percentage keeps the read's empty type, as when it has nothing to change.
+    if (letter != 'p') TYPESTR = std::string(1, sent);
+    return false;
+  }
+
+  switch (letter) {
+    case 't':
+      IVALUE = IVALUE == INT32_MAX ? TMIN : IVALUE + 1;
+      if (IVALUE > TMAX) IVALUE = TMIN;
+      break;
+    case 'r':
+      IVALUE = IVALUE == INT32_MIN ? TMAX : IVALUE - 1;
+      if (IVALUE < TMIN) IVALUE = TMAX;
+      break;
+    case 'p':
+      // A parameter at 0 cannot change by a percentage: the bare address goes out as a read.
+      if (FVALUE == 0.0f || !std::isfinite(FVALUE)) return true;
+      if (PVALUE > 1.0f || PVALUE < -1.0f) PVALUE = PVALUE / 100.0f;
+      FVALUE = std::clamp(FVALUE * PVALUE + FVALUE, 0.0f, 1.0f);
+      break;
+    case 'd': {
+      float level = OSC2LEVEL(FVALUE) + DVALUE;
+      if (!(level >= -90.0f)) level = -90.0f;
+      if (level > 10.0f) level = 10.0f;
+      FVALUE = LEVEL2OSC(level);
+      break;
+    }
+    case 'w': {
+      double current = 0.0;
+      if (!try_str_to_double(SVALUE, current)) current = 0.0;
+      SVALUE = shortest_number_text(STYPE == "I" ? current + delta : current - delta);
+      break;
+    }
+  }
+  TYPESTR = std::string(1, sent);
+  packet += type_tag(sent);
+  packet += sent == 'i' ? int_be(IVALUE) : sent == 'f' ? float_be(FVALUE) : PADSTR(SVALUE);
+  return true;
+}
+
 } // namespace
 
 void OSCSENDMSG() {
@@ -152,62 +209,11 @@ void OSCSENDMSG() {
         break;
       }
       case 't':
-      case 'r': {
-        const bool up = TYPESTR[0] == 't';
-        IVALUE = 0;
-        const bool answered = read_query(address);
-        if (SENDOSC && !answered) {
-          report_no_reply(COMMANDSTR);
-          sendable = false;
-          TYPESTR = "i";
-          break;
-        }
-        if (up) {
-          IVALUE = IVALUE == INT32_MAX ? TMIN : IVALUE + 1;
-          if (IVALUE > TMAX) IVALUE = TMIN;
-        } else {
-          IVALUE = IVALUE == INT32_MIN ? TMAX : IVALUE - 1;
-          if (IVALUE < TMIN) IVALUE = TMAX;
-        }
-        TYPESTR = "i";
-        packet += type_tag('i') + int_be(IVALUE);
+      case 'r':
+      case 'p':
+      case 'd':
+        sendable = read_then_compute(TYPESTR[0], address, packet);
         break;
-      }
-      case 'p': {
-        FVALUE = 0.0f;
-        const bool answered = read_query(address);
-        if (SENDOSC && !answered) {
-          report_no_reply(COMMANDSTR);
-          sendable = false;
-          break;
-        }
-        // A parameter at 0 cannot change by a percentage: the bare address goes out as a read.
-        if (FVALUE == 0.0f || !std::isfinite(FVALUE)) break;
-        if (PVALUE > 1.0f || PVALUE < -1.0f) PVALUE = PVALUE / 100.0f;
-        FVALUE = FVALUE * PVALUE + FVALUE;
-        if (FVALUE < 0.0f) FVALUE = 0.0f;
-        if (FVALUE > 1.0f) FVALUE = 1.0f;
-        TYPESTR = "f";
-        packet += type_tag('f') + float_be(FVALUE);
-        break;
-      }
-      case 'd': {
-        FVALUE = 0.0f;
-        const bool answered = read_query(address);
-        if (SENDOSC && !answered) {
-          report_no_reply(COMMANDSTR);
-          sendable = false;
-          TYPESTR = "f";
-          break;
-        }
-        float level = OSC2LEVEL(FVALUE) + DVALUE;
-        if (!(level >= -90.0f)) level = -90.0f;
-        if (level > 10.0f) level = 10.0f;
-        FVALUE = LEVEL2OSC(level);
-        TYPESTR = "f";
-        packet += type_tag('f') + float_be(FVALUE);
-        break;
-      }
       case 'l':
         FVALUE = LIN2OSC(LVALUE, MINVALUE, MAXVALUE);
         TYPESTR = "f";
@@ -218,25 +224,9 @@ void OSCSENDMSG() {
         }
         packet += type_tag('f') + float_be(FVALUE);
         break;
-      case 'w': {
-        double delta = 0.0;
-        if (!try_str_to_double(SVALUE, delta)) delta = 0.0;
-        SVALUE.clear();
-        const bool answered = read_query(address);
-        if (SENDOSC && !answered) {
-          report_no_reply(COMMANDSTR);
-          sendable = false;
-          TYPESTR = "s";
-          break;
-        }
-        double current = 0.0;
-        if (!try_str_to_double(SVALUE, current)) current = 0.0;
-        const double next = STYPE == "I" ? current + delta : current - delta;
-        SVALUE = shortest_number_text(next);
-        TYPESTR = "s";
-        packet += type_tag('s') + PADSTR(SVALUE);
+      case 'w':
+        sendable = read_then_compute('w', address, packet);
         break;
-      }
       default:
         break; // an unknown letter goes as the bare address, which the console reads as a query
     }
