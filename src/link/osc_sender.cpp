@@ -73,8 +73,10 @@ bool take_value_word(std::string& left, std::string& word) {
 }
 
 // Several type letters: each of "i", "f", "s" takes a value word; "T", "F", "N" and
-// "I" carry no data and take none. Any other letter would put a malformed packet on
-// the wire, so the whole line is refused.
+// "I" carry no data and take none. A word that is missing or does not convert leaves
+// the packet the bare address, which the console takes as a harmless read. Any other
+// letter would put a malformed packet on the wire, so the whole line is refused:
+// false, and nothing goes out.
 bool encode_several(std::string& packet) {
   std::string left = SVALUE;
   std::string args;
@@ -105,7 +107,8 @@ bool encode_several(std::string& packet) {
   }
   if (mismatch) add_message("Error: One of the values do not match one of the types");
   if (unsupported) add_message("Error: The type letters ," + TYPESTR + " hold a type that cannot be sent");
-  if (missing || mismatch || unsupported) return false;
+  if (unsupported) return false;
+  if (missing || mismatch) return true;
   packet += PADSTR("," + TYPESTR);
   packet += args;
   return true;
@@ -232,7 +235,6 @@ void OSCSENDMSG() {
     }
   } else {
     sendable = encode_several(packet);
-    if (!sendable) packet = address;
   }
 
   OSCCOMMANDSTR = packet;

@@ -63,24 +63,32 @@ TEST_F(SenderTest, SeveralLettersWithMissingOrBadValues) {
   struct Case {
     const char* line;
     std::vector<std::string> errors;
+    bool read_sent; // the bare address goes out, which the console takes as a read
   };
   const Case cases[] = {
-      {"/x ,ii 1", {"Error: One of the values seems to be missing"}},
+      {"/x ,ii 1", {"Error: One of the values seems to be missing"}, true},
       {"/x ,ifs", {"Error: One of the values seems to be missing", "Error: One of the values seems to be missing",
-                   "Error: One of the values seems to be missing"}},
-      {"/x ,if a 1", {"Error: One of the values do not match one of the types"}},
-      {"/x ,id 1 2", {"Error: The type letters ,id hold a type that cannot be sent"}},
-      {"/x ,hb 1 2", {"Error: The type letters ,hb hold a type that cannot be sent"}},
+                   "Error: One of the values seems to be missing"}, true},
+      {"/x ,if a 1", {"Error: One of the values do not match one of the types"}, true},
+      {"/x ,id 1 2", {"Error: The type letters ,id hold a type that cannot be sent"}, false},
+      {"/x ,hb 1 2", {"Error: The type letters ,hb hold a type that cannot be sent"}, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     MESSAGESSL.clear();
     console.clear();
     ASSERT_TRUE(STRTOOSC(c.line));
     OSCSENDMSG();
-    EXPECT_EQ(MESSAGESSL, c.errors) << c.line;
-    EXPECT_EQ(OSCCOMMANDSTR, PADSTR("/x")) << c.line;
+    EXPECT_EQ(MESSAGESSL, c.errors);
+    EXPECT_EQ(OSCCOMMANDSTR, PADSTR("/x"));
+    if (c.read_sent) {
+      ASSERT_TRUE(console.wait_for(1));
+      EXPECT_EQ(console.packets().back().bytes, PADSTR("/x"));
+      EXPECT_FALSE(console.packets().back().has_type_tag);
+    } else {
+      EXPECT_FALSE(console.wait_for(1, 50)); // nothing malformed went out
+    }
   }
-  EXPECT_FALSE(console.wait_for(1, 50)); // nothing malformed went out
 }
 
 TEST_F(SenderTest, ReadThenComputeSteps) {
