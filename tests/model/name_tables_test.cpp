@@ -280,7 +280,13 @@ TEST_F(NameTables, ReplyNames) {
       {"X32", "", 5, "/outputs/main/01/src", ""},
       {"X32", "", 2, "/outputs/p16/01/iQ/group", "Group B"},
       {"X32", "", 3, "/outputs/p16/01/iQ/group", ""},
-      {"X32", "", 1, "/fx/1/type", ""},
+      {"X32", "", 1, "/fx/1/type", "Ambience"},
+      {"X32", "", 27, "/fx/2/type", "Dual Graphics EQ"},
+      {"X32", "", 0, "/fx/6/type", "Dual Graphics EQ"}, // slots 5 to 8 number their own list
+      {"X32", "", 33, "/fx/8/type", "Suboctaver"},
+      {"X32", "", 34, "/fx/5/type", ""},
+      {"X32", "", 61, "/fx/4/type", ""},
+      {"X32", "", 1, "/fx/9/type", ""}, // no such slot
       {"X32", "", 1, "/ch/01/fx/1/type", ""},
       {"X-Air", "", 2, "/ch/01/eq/1/type", ""},
       {"X-Air", "", 16, "/ch/01/config/color", ""},
