@@ -34,7 +34,8 @@ void check_round_trip() {
   const bool typed = packet.size() > PADSTR(address).size();
   begin_receive_event();
   EXPECTEDCMD = address;
-  decode_datagram(packet);
+  // Whatever our encoder builds, our decoder takes whole.
+  check(decode_datagram(packet) == DecodeStatus::accepted);
   check(COMMANDSTR == address);
   if (!typed) return;
   check(TYPESTR == types);
