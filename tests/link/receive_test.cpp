@@ -70,6 +70,7 @@ TEST_F(ReceiveTest, ValueTexts) {
       {osc_bytes("/a", {arg_f(123456.78125f)}), "X32", false, "123456.7812"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes) + " " + c.family + (c.suspend ? " plain" : ""));
     FAMSTR = c.family;
     SUSPENDMULTI = c.suspend;
     EXPECTEDCMD = "/a";
@@ -166,6 +167,7 @@ TEST_F(ReceiveTest, MalformedDatagrams) {
       "\0\0\0\0"s,
   };
   for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
     decode(bytes);
     EXPECT_EQ(IVALUE, 0);
     EXPECT_EQ(FVALUE, 0.0f);

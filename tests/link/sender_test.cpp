@@ -77,14 +77,17 @@ TEST_F(SenderTest, SeveralLettersWithMissingOrBadValues) {
     SCOPED_TRACE(c.line);
     MESSAGESSL.clear();
     console.clear();
-    ASSERT_TRUE(STRTOOSC(c.line));
+    EXPECT_TRUE(STRTOOSC(c.line));
     OSCSENDMSG();
     EXPECT_EQ(MESSAGESSL, c.errors);
     EXPECT_EQ(OSCCOMMANDSTR, PADSTR("/x"));
     if (c.read_sent) {
-      ASSERT_TRUE(console.wait_for(1));
-      EXPECT_EQ(console.packets().back().bytes, PADSTR("/x"));
-      EXPECT_FALSE(console.packets().back().has_type_tag);
+      EXPECT_TRUE(console.wait_for(1));
+      const auto packets = console.packets();
+      EXPECT_EQ(packets.size(), 1u);
+      if (packets.empty()) continue;
+      EXPECT_EQ(packets.back().bytes, PADSTR("/x"));
+      EXPECT_FALSE(packets.back().has_type_tag);
     } else {
       EXPECT_FALSE(console.wait_for(1, 50)); // nothing malformed went out
     }
@@ -110,14 +113,15 @@ TEST_F(SenderTest, ReadThenComputeSteps) {
       {{arg_f(0.0f)}, "/ch/01/preamp/trim ,l 6 -18 18", arg_f(LIN2OSC(6.0f, -18.0f, 18.0f))},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     console.set_value(GETWORD(1, c.line), c.current);
     console.clear();
-    ASSERT_TRUE(STRTOOSC(c.line));
+    EXPECT_TRUE(STRTOOSC(c.line));
     OSCSENDMSG();
     const auto writes = console.writes();
-    ASSERT_EQ(writes.size(), 1u) << c.line;
-    ASSERT_EQ(writes[0].args.size(), 1u);
-    EXPECT_EQ(writes[0].args[0], c.sent) << c.line;
+    EXPECT_EQ(writes.size(), 1u);
+    if (writes.size() != 1u) continue;
+    EXPECT_EQ(writes[0].args, std::vector<test::OscArg>{c.sent});
     EXPECT_TRUE(MESSAGESSL.empty());
   }
   // "r" comes only from the request processors.
@@ -151,12 +155,13 @@ TEST_F(SenderTest, PercentOfZeroSendsTheReadAgain) {
 
 TEST_F(SenderTest, NoReplyToTheReadSendsNothing) {
   for (const char* line : {"/ch/01/mix/fader ,d -6", "/ch/01/mix/on ,t", "/ch/01/mix/fader ,p 10"}) {
+    SCOPED_TRACE(line);
     MESSAGESSL.clear();
     console.clear();
-    ASSERT_TRUE(STRTOOSC(line));
+    EXPECT_TRUE(STRTOOSC(line));
     OSCSENDMSG();
     console.wait_for(1);
-    EXPECT_TRUE(console.writes().empty()) << line; // a fader never jumps to a value made up from zero
+    EXPECT_TRUE(console.writes().empty()); // a fader never jumps to a value made up from zero
     EXPECT_EQ(MESSAGESSL, StringList{"Error: No reply from the console to " + GETWORD(1, line)});
   }
 }
