@@ -352,31 +352,17 @@ TEST(Connect, DatagramsFromOthersAreDropped) {
   ASSERT_TRUE(UDPCONNECTED);
   UDPCONNECTED = false;
   EXPECTEDCMD = "/ch/01/mix/fader";
+  const int64_t dropped = LUDP->dropped_from_strangers();
   stranger.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.25f)}), LUDP->local_port());
   LUDP->CallAction();
   EXPECT_FALSE(UDPCONNECTED);
   EXPECT_EQ(FVALUE, 0.0f);
+  EXPECT_EQ(LUDP->dropped_from_strangers(), dropped + 1); // counted by the component, never decoded
   console.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.5f)}), LUDP->local_port());
   LUDP->CallAction();
   EXPECT_TRUE(UDPCONNECTED);
   EXPECT_EQ(FVALUE, 0.5f);
-}
-
-// The link component drops a stranger's datagram before the decoder, and counts it.
-TEST(Connect, AStrangersDatagramIsCounted) {
-  test::FakeConsole console;
-  test::FakeConsole stranger;
-  DTIME = 0;
-  LUDP->set_timeout(200);
-  OSCCONNECT("127.0.0.1", console.port_text());
-  ASSERT_TRUE(UDPCONNECTED);
-  const int64_t before = LUDP->dropped_from_strangers();
-  stranger.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.25f)}), LUDP->local_port());
-  LUDP->CallAction();
-  EXPECT_EQ(LUDP->dropped_from_strangers(), before + 1);
-  console.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.5f)}), LUDP->local_port());
-  LUDP->CallAction();
-  EXPECT_EQ(LUDP->dropped_from_strangers(), before + 1);
+  EXPECT_EQ(LUDP->dropped_from_strangers(), dropped + 1);
 }
 
 } // namespace
