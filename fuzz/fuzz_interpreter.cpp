@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine.h"
 #include "language/batch_update.h"
 #include "language/interpreter.h"
 #include "link/appvars.h"
@@ -48,10 +49,10 @@ void install_fake_clock() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);
   if (writes_files(line)) return 0;
-  install_fake_clock();
   for (const char* family : {"X32", "X-Air", "Wing"}) {
     reset_shared_state();
     apply_window_settings(WindowSettings{});
+    install_fake_clock(); // after the reset, which puts the real clock and delay back
     delete LUDP;
     LUDP = nullptr;
     SENDOSC = false;

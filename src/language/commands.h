@@ -10,9 +10,6 @@
 
 namespace cuebench {
 
-// Request dispatcher for get/set/change/toggle/increase/decrease/store lines.
-void GETSETCHGCMD(const std::string& line);
-
 // Memory slots.
 void STORECMD(const std::string& slot, const std::string& area, const std::string& index);
 void RECALLCMD(const std::string& slot, const std::string& what, const std::string& extra);

@@ -4,6 +4,7 @@
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
+#include "link/scoped_value.h"
 #include "model/area_processors.h"
 #include "model/change_helpers.h"
 #include "model/name_tables.h"
@@ -185,7 +186,7 @@ void CHSTRIPPROCESS(const std::string& prefix, const std::string& line, const st
 }
 
 int32_t GETHANO(int32_t ch) {
-  const std::string saved_type = TYPESTR;
+  const ScopedValues saved(TYPESTR);
   int32_t result = -1;
   const bool x32 = FAMSTR == "X32";
   if (read_current_value("/ch/" + ADDZEROPREFIX(ch, 2) + (x32 ? "/config/source" : "/config/insrc"))) {
@@ -200,7 +201,6 @@ int32_t GETHANO(int32_t ch) {
       }
     }
   }
-  TYPESTR = saved_type;
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/window_state.h"
 
+#include "engine.h"
 #include "ui/dialogs.h"
 
 #ifndef CUEBENCH_VERSION

@@ -46,7 +46,10 @@ TEST(Interpreter, LinesAsTheDispatcherGetsThem) {
       {"set ch 1 fader -10 dbfs", "set ch 1 fader -10 dbfs"},
       {"set ch 1 name \"unclosed to db", "set ch 1 name \"unclosed to db"},
   };
-  for (const Case& c : cases) EXPECT_EQ(prepared(c.line), c.becomes) << c.line;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(prepared(c.line), c.becomes);
+  }
 }
 
 TEST(Interpreter, StrippingCanBeSwitchedOff) {
@@ -70,18 +73,20 @@ TEST(Interpreter, OperationLetters) {
       {"", ""},                    {"nonsense words", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     STYPE = "X";
     MESSAGESSL.clear();
     RUNTIDBITCMD(c.line);
-    EXPECT_EQ(STYPE, c.stype) << c.line;
+    EXPECT_EQ(STYPE, c.stype);
   }
 }
 
 TEST(Interpreter, SilentLines) {
   for (const char* line : {"#1.10# \"My tidbit\"", " set ch 1 fader 0", "", "hello there", "setx ch 1"}) {
+    SCOPED_TRACE(line);
     MESSAGESSL.clear();
     RUNTIDBITCMD(line);
-    EXPECT_TRUE(MESSAGESSL.empty()) << line;
+    EXPECT_TRUE(MESSAGESSL.empty());
   }
 }
 
@@ -103,7 +108,8 @@ TEST(Interpreter, TimingVerbs) {
   EXPECT_EQ(waits, (std::vector<int64_t>{500, 65535}));
 
   for (const char* bad : {"pause x", "pause", "delay", "buffer 1.5", "delay 0x10"}) {
-    EXPECT_THROW(RUNTIDBITCMD(bad), EConvertError) << bad;
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(RUNTIDBITCMD(bad), EConvertError);
   }
   try {
     RUNTIDBITCMD("pause x");

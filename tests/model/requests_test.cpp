@@ -26,10 +26,11 @@ struct Case {
 
 void run_cases(ConsoleFixture& f, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     f.console.clear();
     MESSAGESSL.clear();
     RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), c.wire) << c.line << (MESSAGESSL.empty() ? "" : " / " + MESSAGESSL[0]);
+    EXPECT_EQ(f.written(), c.wire) << (MESSAGESSL.empty() ? "" : MESSAGESSL[0]);
   }
 }
 
@@ -150,13 +151,15 @@ TEST(Requests, MuteGroupsChangeOneBit) {
   };
   for (const G& g : {G{"set ch 1 mutegroup 1 on", 5}, G{"set ch 1 mutegroup 2 on", 7}, G{"set ch 1 mutegroup 3 off", 1},
                      G{"toggle ch 1 mutegroup 3", 1}, G{"toggle ch 1 mutegroup 2", 7}, G{"set ch 1 dca 4", 13}}) {
+    SCOPED_TRACE(g.line);
     f.console.set_value("/ch/01/grp/mute", {arg_i(5)});
     f.console.set_value("/ch/01/grp/dca", {arg_i(5)});
     f.console.clear();
     RUNTIDBITCMD(g.line);
     const auto w = f.console.writes();
-    ASSERT_EQ(w.size(), 1u) << g.line;
-    EXPECT_EQ(w[0].args.at(0), arg_i(g.sent)) << g.line;
+    EXPECT_EQ(w.size(), 1u);
+    if (w.size() != 1u) continue;
+    EXPECT_EQ(w[0].args.at(0), arg_i(g.sent));
   }
   EXPECT_THROW(RUNTIDBITCMD("set ch 1 mutegroup x on"), EConvertError);
   MESSAGESSL.clear();
@@ -262,8 +265,9 @@ TEST(Requests, IndexTexts) {
       {"X-Air", "ch", 1, "01"}, {"X-Air", "bus", 1, "1"}, {"X-Air", "head", 1, "1"}, {"X-Air", "matr", 4, "4"},
   };
   for (const T& t : cases) {
+    SCOPED_TRACE(testing::Message() << t.family << " " << t.area);
     FAMSTR = t.family;
-    EXPECT_EQ(area_index_text(t.area, t.n), t.text) << t.family << " " << t.area;
+    EXPECT_EQ(area_index_text(t.area, t.n), t.text);
   }
 }
 
