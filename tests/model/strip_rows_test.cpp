@@ -1,7 +1,8 @@
-// The strip rows that are data: how a row is applied, and that every row's reply
-// reads back on the scale the row sends.
+// Request rows applied through the change helpers, and the strip rows against the
+// reply texts: whatever a row sends reads back as the value that was asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@
 namespace cuebench {
 namespace {
 
-TEST(StripRows, SetOnlyRowsAndSteppingRanges) {
+TEST(RequestRows, SetOnlyRowsAndSteppingRanges) {
   constexpr RequestRow row{.word = "x", .param = "/config/color", .conversion = Conversion::list, .list = "color",
                            .step_low = 0, .step_high = 8, .set_only = true};
   const RequestWords words{.after = {"Red"}, .value = "Red"};
@@ -121,11 +122,13 @@ bool check_row(const RequestRow& row, const std::string& address) {
       const float span = std::max({std::fabs(row.low), std::fabs(row.high), 1.0f});
       const float mid =
           row.conversion == Conversion::log ? std::sqrt(row.low * row.high) : (row.low + row.high) / 2.0f;
-      for (float v : {row.low, mid, row.high}) expect_near_text(round_trip(row, address, general_float_text(v)), v, span);
+      for (float v : {row.low, mid, row.high})
+        expect_near_text(round_trip(row, address, general_float_text(v)), v, span);
       return true;
     }
     case Conversion::level:
-      for (float v : {-60.0f, -10.0f, 0.0f, 10.0f}) expect_near_text(round_trip(row, address, general_float_text(v)), v, 10.0f);
+      for (float v : {-60.0f, -10.0f, 0.0f, 10.0f})
+        expect_near_text(round_trip(row, address, general_float_text(v)), v, 10.0f);
       return true;
     case Conversion::on_off:
     case Conversion::on_off_inverted:
