@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,6 +31,21 @@ using test::arg_s;
 using test::ConsoleFixture;
 using test::FakeConsole;
 using Lines = std::vector<std::string>;
+
+// Marks a file as one that nobody, root included, may replace; false where the file
+// system cannot.
+bool set_immutable(const std::string& path, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (ok) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return ok;
+}
 
 // Runs in a folder of its own, so files written by their bare names land there.
 class SlotTest : public testing::Test {
@@ -379,6 +397,13 @@ TEST_F(SlotTest, RecallFileThatCannotBeWritten) {
     EXPECT_EQ(MESSAGESSL[0], "Error: Could not write file " + GETWORD(4, line));
   }
   EXPECT_TRUE(std::filesystem::is_directory("taken.snp"));
+
+  ASSERT_TRUE(write_whole_file("kept.tid", "old\n"));
+  if (!set_immutable("kept.tid", true)) GTEST_SKIP() << "this file system cannot protect a file";
+  run("recall 1 tid kept.tid");
+  set_immutable("kept.tid", false);
+  EXPECT_EQ(MESSAGESSL, (StringList{"Error: Could not write file kept.tid"}));
+  EXPECT_EQ(file("kept.tid"), (Lines{"old"})); // the old file is left as it was
 }
 
 TEST_F(SlotTest, Clear) {
