@@ -69,7 +69,7 @@ TEST(Interpreter, OperationLetters) {
       {"add scene 3", "S"},        {"toggle ch 1 mute", "T"}, {"store ch 1 fader", "O"},
       {"increase ch 1 gain 3", "I"}, {"get ch 1 fader", "G"}, {"decrease ch 1 pan 30", "D"},
       {"change ch 1 fader 3", "C"}, {"raise ch 1 fader 3", "I"}, {"lower ch 1 fader to -5", "S"},
-      {"recall 2 tid", ""},        {"#1.10# \"My tidbit\"", ""}, {" set ch 1", ""},
+      {"recall 2", ""},            {"#1.10# \"My tidbit\"", ""}, {" set ch 1", ""},
       {"", ""},                    {"nonsense words", ""},
   };
   for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST(Interpreter, TimingVerbs) {
 }
 
 TEST(Interpreter, CommandsNotBuiltYetSaySo) {
-  RUNTIDBITCMD("recall 2 tid");
+  RUNTIDBITCMD("taptempo 1 delay");
   ASSERT_EQ(MESSAGESSL.size(), 1u);
   EXPECT_EQ(MESSAGESSL[0].rfind("Error: ", 0), 0u);
 }
