@@ -1,5 +1,6 @@
 #include "language/memory_slots.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -98,14 +99,16 @@ void recall_pass(const StringList& lines, const std::string& pattern, std::optio
   }
 }
 
-void write_recall_file(const StringList& lines, bool snippet, const std::string& file_word) {
+void write_recall_file(const StringList& lines, bool snippet, const std::string& file_word, int64_t passes) {
   const std::string path = file_name_word(file_word, snippet ? "Config.snp" : "Config.tid");
   StringList out{snippet ? config_snippet_header() : config_tidbit_header()};
-  for (const std::string& line : lines) {
-    if (!snippet) {
-      out.push_back(line);
-    } else if (std::string s = stored_line_as_snippet(line); !s.empty()) {
-      out.push_back(std::move(s));
+  for (int64_t pass = 0; pass < passes; ++pass) {
+    for (const std::string& line : lines) {
+      if (!snippet) {
+        out.push_back(line);
+      } else if (std::string s = stored_line_as_snippet(line); !s.empty()) {
+        out.push_back(std::move(s));
+      }
     }
   }
   if (!write_lines(path, out)) add_message("Error: Could not write file " + path);
@@ -177,9 +180,15 @@ void RECALLCMD(const std::string& slot, const std::string& mode, const std::stri
   const StringList lines = list ? *list : StringList{};
   const std::string first = TRIMSTR(mode, 1);
   if (first == "t" || first == "s") {
-    // Here extra is the file name only: a name that begins with digits ("2024-show.snp")
-    // is no range of repeats.
-    write_recall_file(lines, first == "s", extra);
+    // Here extra is the file name, and one that begins with a digit repeats the lines as a
+    // range would. A name that reads as no pass ("2024-show.snp") still gets the lines
+    // once, never a file holding only its header.
+    int64_t passes = 1;
+    if (!extra.empty() && extra[0] >= '0' && extra[0] <= '9') {
+      if (!range_span_ok(extra)) return;
+      passes = std::max<int64_t>(1, int64_t{PARSERANGE(extra, 2)} - PARSERANGE(extra, 1) + 1);
+    }
+    write_recall_file(lines, first == "s", extra, passes);
     return;
   }
   if (extra.empty() || extra[0] < '0' || extra[0] > '9') {

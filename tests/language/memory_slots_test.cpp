@@ -343,8 +343,12 @@ TEST_F(SlotTest, TidbitRecallWritesTheLinesUnchanged) {
 
   run("recall 1 tidbit \"my show.tid\"");
   EXPECT_EQ(file("my show.tid"), expected);
-  run("recall 1 t 2024-show.tid"); // a name that begins with digits is no range
+  run("recall 1 t 2024-show.tid"); // reads as no pass: the lines still go in once
   EXPECT_EQ(file("2024-show.tid"), expected);
+  run("recall 1 t 2-3"); // a name that reads as a range repeats the lines
+  Lines twice = expected;
+  twice.insert(twice.end(), STORE1.begin(), STORE1.end());
+  EXPECT_EQ(file("2-3"), twice);
   run("recall 7 tid empty.tid");
   EXPECT_EQ(file("empty.tid"), (Lines{header}));
   run("recall 42 tid none.tid"); // no such slot: the header alone
