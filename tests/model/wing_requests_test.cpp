@@ -171,7 +171,7 @@ TEST(WingRequests, SettingsAreas) {
   WingConsole w;
   w.run("set suspend on");
   EXPECT_TRUE(SUSPENDMULTI);
-  w.run("get suspend"); // as the console's own program does
+  w.run("get suspend"); // a get switches them off too
   EXPECT_FALSE(SUSPENDMULTI);
   w.run("set suspend ON");
   EXPECT_TRUE(SUSPENDMULTI);
