@@ -66,13 +66,15 @@ CustomSetupPage::CustomSetupPage(QWidget* parent) : QWidget(parent) {
   AdvBtnCheckBox = new QCheckBox(tr("Advance Button"), this);
   AdvBtnCheckBox->setObjectName("AdvBtnCheckBox");
   g->addWidget(new QLabel(tr("Title"), this), 0, 0);
-  g->addWidget(CustBtnTitleEdit, 0, 1, 1, 7);
+  g->addWidget(CustBtnTitleEdit, 0, 1, 1, 8);
   int col = 0;
   for (auto [caption, spin] : {std::pair{tr("Width"), CustWidthSpinEdit}, std::pair{tr("Height"), CustHeightSpinEdit},
                                std::pair{tr("Rows"), CustRowsSpinEdit}, std::pair{tr("Columns"), CustColsSpinEdit}}) {
     g->addWidget(new QLabel(caption, this), 1, col++);
+    spin->setMinimumWidth(70);
     g->addWidget(spin, 1, col++);
   }
+  g->setColumnStretch(col, 1);
   layout->addLayout(g);
 
   auto* buttons = new QHBoxLayout;
