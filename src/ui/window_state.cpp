@@ -19,6 +19,10 @@ int32_t& AMMIN = window_state.am_min;
 StringList& TMPSL = window_state.tmp_sl;
 std::string& CURRCAB = window_state.curr_cab;
 
+void run_tidbit_command(const std::string& line) {
+  if (window_state.tidbit_runner) window_state.tidbit_runner(line);
+}
+
 std::string program_version() { return CUEBENCH_VERSION; }
 
 void reset_window_state() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/interpreter.h"
 #include "link/appvars.h"
 
 namespace cuebench {
@@ -22,6 +23,9 @@ struct WindowState {
   int32_t am_min = -24;              // lowest automix weight, dB
   StringList tmp_sl;                 // scratch lines of the automix import
   std::string curr_cab;              // the current cabinet's file name
+  // Where the window hands a command line of the language (a custom button's, the
+  // chat's): the interpreter, unless a test put its own recorder here.
+  void (*tidbit_runner)(const std::string& line) = &RUNTIDBITCMD;
   bool operator==(const WindowState&) const = default;
 };
 extern WindowState window_state;
@@ -33,6 +37,9 @@ extern int32_t& AMMIN;
 extern StringList& TMPSL;
 extern std::string& CURRCAB;
 inline constexpr std::string_view NOTCONNECTEDSTR = "Could not connect";
+
+// Runs one command line through window_state.tidbit_runner.
+void run_tidbit_command(const std::string& line);
 
 // The program's version text.
 std::string program_version();

@@ -16,6 +16,7 @@ TEST(WindowState, OneResetPutsEveryValueBackWithTheEngineAndTheRealDialogs) {
   AMMIN = -12;
   TMPSL = {"1,2,3"};
   CURRCAB = "/shows/Show.cot";
+  window_state.tidbit_runner = [](const std::string&) {}; // a test's recorder
   DTIME = 99;
   test::FakeDialogs fake;
   set_dialogs(&fake);
@@ -25,6 +26,7 @@ TEST(WindowState, OneResetPutsEveryValueBackWithTheEngineAndTheRealDialogs) {
   EXPECT_EQ(window_state, WindowState{});
   EXPECT_EQ(HDRPREFIX, "#1.10#");
   EXPECT_EQ(AMMIN, -24);
+  EXPECT_EQ(window_state.tidbit_runner, &RUNTIDBITCMD);
   EXPECT_EQ(DTIME, 5); // the engine's own start, before the settings are applied
   EXPECT_NE(&dialogs(), &fake);
 }

@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace cuebench {
 
+class CustomSetupPage;
 class RadioGroup;
 struct SetupValues;
 
@@ -35,6 +36,8 @@ public:
   // The "Receive Format" index: 0 Tidbit, 1 Tilde, 2 Hex.
   int receive_format() const;
   QString app_title() const;
+  // The "Custom" page: the custom buttons' layout and commands.
+  CustomSetupPage* custom_setup() const { return CustomSetup; }
 
   // Values read from the settings file, each group in its place of the read order.
   // A control that changes runs its handler, as a user change would.
@@ -74,13 +77,15 @@ private:
   QCheckBox* ShowHintCheckBox;
   RadioGroup* RecFmtRadioGroup;
   QListWidget* TabsCheckListBox; // the seven optional tabs
+  // Custom
+  CustomSetupPage* CustomSetup;
 
   // The five pages of the Setup page control.
   QWidget* build_general();
   QWidget* build_location();
   QWidget* build_view();
   QWidget* build_colors();
-  QWidget* build_custom();
+  CustomSetupPage* build_custom();
   void set_tab_ticked(int entry, bool ticked);
 };
 
