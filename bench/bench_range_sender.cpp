@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/osc_range_sender.h"
 #include "link/udp_component.h"
