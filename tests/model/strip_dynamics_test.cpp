@@ -74,6 +74,8 @@ TEST(StripDynamics, Gate) {
       {"set ch 1 gate widget 3", {}},
       {"set bus 2 gate thr -40", {"/bus/02/gate/thr ,f 0.5"}},
       {"set ch 1 gate mode loud", {}, {"Incorrect value"}},
+      {"set ch 1 gate thr -40 dB", {"/ch/01/gate/thr ,f 0.5"}},
+      {"set ch 1 gate hold 2000 ms", {"/ch/01/gate/hold ,f 1"}},
   });
 }
 
@@ -150,6 +152,7 @@ TEST(StripDynamics, EqBandsX32) {
       {"set ch 1 peq 3 q 0.1", {"/ch/01/eq/3/q ,f 1"}},
       {"set ch 1 peq 1 freq 20000", {"/ch/01/eq/1/f ,f 1"}},
       {"set ch 1 peq 1 f 20", {"/ch/01/eq/1/f ,f 0"}},
+      {"set ch 1 peq 1 freq 20000 Hz", {"/ch/01/eq/1/f ,f 1"}},
       {"set ch 1 peq x gain 3", {"/ch/01/eq/0/g ,f 0.6"}}, // not a number: element 0, as given
       {"set ch 1 peq 4-1 gain 3", {}},
       {"set ch 1 peq 1-2 width 3", {}},
@@ -206,6 +209,17 @@ TEST(StripDynamics, EachElementStepsItsOwnValue) {
     RUNTIDBITCMD(line);
     EXPECT_EQ(f.written(), (std::vector<std::string>{"/ch/03/mix/01/on ,i 1", "/ch/03/mix/02/on ,i 0"}));
     EXPECT_TRUE(MESSAGESSL.empty());
+  }
+  // A toggle of a switch row flips what the console holds.
+  for (const char* line : {"toggle ch 1 gate", "toggle ch 1 comp", "toggle ch 1 eq", "toggle ch 1 eq lcut"}) {
+    SCOPED_TRACE(line);
+    for (const char* a : {"/ch/01/gate/on", "/ch/01/dyn/on", "/ch/01/eq/on", "/ch/01/preamp/hpon"})
+      f.console.set_value(a, {arg_i(1)});
+    f.console.clear();
+    RUNTIDBITCMD(line);
+    const auto w = f.console.writes();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].args, std::vector<test::OscArg>{arg_i(0)});
   }
   // A band type steps through its list from each band's own value.
   f.console.set_value("/ch/01/eq/1/type", {arg_i(5)});
