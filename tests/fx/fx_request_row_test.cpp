@@ -118,7 +118,21 @@ struct FxExempt {
   int32_t type;
   int32_t nn;
 };
-const std::vector<FxExempt> kFxExempt = {};
+const std::vector<FxExempt> kFxExempt = {
+    {0, 10},  // Hall spread: set 0..50, shown 0..100
+    {2, 5},   // Rich Plate Reverb diffusion: set 0..100, shown 1..30
+    {3, 5},   // Room Reverb diffusion: set 0..100, shown 1..30
+    {4, 5},   // Chamber Reverb diffusion: set 0..100, shown 1..30
+    {5, 2},   // Plate Reverb decay: set log 0.5..10, shown log 0.2..10
+    {6, 2},   // Vintage Reverb decay: set linear 0.4..4.5, shown log 0.3..4.5
+    {7, 4},   // Vintage Room density: set 0..30, shown 1..30
+    {7, 11},  // Vintage Room early reflections left: set 0..200, shown 0..10
+    {7, 12},  // Vintage Room early reflections right: set 0..200, shown 0..10
+    {8, 2},   // Gated Reverb decay: set linear 140..1000, shown log 140..1000
+    {8, 4},   // Gated Reverb density: set 0..50, shown 1..50
+    {9, 3},   // Reverse Reverb rise: set 1..50, shown 0..50
+    {9, 5},   // Reverse Reverb spread: set 1..100, shown 0..100
+};
 
 bool fx_exempt(int32_t type, int32_t nn) {
   for (const FxExempt& e : kFxExempt)
