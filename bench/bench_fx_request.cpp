@@ -39,6 +39,14 @@ BENCHMARK(BM_FxRequest_UnknownWord);
 void BM_FxRequest_GraphicEqBand(benchmark::State& state) { fx_request(state, 27, "set fx 1 eq b 20k 1"); }
 BENCHMARK(BM_FxRequest_GraphicEqBand);
 
+// The last row of the longest map, a Dual Combinator's side B gain.
+void BM_FxRequest_DualCombinatorLastRow(benchmark::State& state) { fx_request(state, 40, "set fx 1 gain b -5"); }
+BENCHMARK(BM_FxRequest_DualCombinatorLastRow);
+
+// A list compared whole and case-sensitively.
+void BM_FxRequest_CombinatorRatio(benchmark::State& state) { fx_request(state, 39, "set fx 1 ratio lim"); }
+BENCHMARK(BM_FxRequest_CombinatorRatio);
+
 } // namespace
 
 int main(int argc, char** argv) { return cuebench::bench::run(argc, argv); }

@@ -147,11 +147,74 @@ constexpr FxBandWord kBandWords[] = {
 };
 
 constexpr FxListKey kPositionKeys[] = {{"fr", 0}, {"re", 1}};
+constexpr FxListKey kDelaymodeKeys[] = {{"s", 0}, {"x", 1}, {"c", 1}, {"m", 2}};
+constexpr FxListKey kFactorKeys[] = {
+    {"1/4", 0}, {"3/8", 1}, {"1/2", 2}, {"2/3", 3}, {"1", 4}, {"4/3", 5}, {"3/2", 6}, {"2", 7}, {"3", 8},
+};
+constexpr FxListKey kPatternKeys[] = {
+    {"1/4", 0}, {"1/3", 1}, {"3/8", 2}, {"1/2", 3}, {"2/3", 4}, {"3/4", 5}, {"1", 6}, {"1/4x", 7}, {"1/3x", 8},
+    {"3/8x", 9}, {"1/2x", 10}, {"2/3x", 11}, {"3/4x", 12}, {"1x", 13},
+};
+constexpr FxListKey kModdelayKeys[] = {{"1", 0}, {"1/2", 1}, {"2/3", 2}, {"3/2", 3}};
+constexpr FxListKey kSetupKeys[] = {{"par", 0}, {"ser", 1}};
+constexpr FxListKey kRevtypeKeys[] = {{"amb", 0}, {"clu", 1}, {"hal", 2}};
+constexpr FxListKey kStmonoKeys[] = {{"m", 0}, {"s", 1}};
+constexpr FxListKey kMoodmodeKeys[] = {{"l", 0}, {"h", 1}, {"b", 2}, {"n", 3}};
+constexpr FxListKey kWaveKeys[] = {
+    {"tri", 0}, {"0", 0}, {"sine", 1}, {"sin", 1}, {"1", 1}, {"sawt", 2}, {"saw", 2}, {"2", 2}, {"saw-", 3},
+    {"3", 3}, {"rmp", 4}, {"4", 4}, {"squa", 5}, {"squ", 5}, {"5", 5}, {"roun", 6}, {"rnd", 6}, {"6", 6},
+};
+constexpr FxListKey kRangeKeys[] = {{"lo", 0}, {"mi", 1}, {"hi", 2}};
+constexpr FxListKey kVoiceKeys[] = {{"f", 0}, {"m", 1}};
+constexpr FxListKey kDeessmodeKeys[] = {{"s", 0}, {"m", 1}};
+constexpr FxListKey kXtec1loKeys[] = {{"2", 0}, {"3", 1}, {"6", 2}, {"1", 3}};
+constexpr FxListKey kXtec1hiKeys[] = {
+    {"3k", 0}, {"30", 0}, {"3", 0}, {"4k", 1}, {"40", 1}, {"4", 1}, {"5k", 2}, {"50", 2}, {"5", 2}, {"8k", 3},
+    {"80", 3}, {"8", 3}, {"10", 4}, {"12", 5}, {"16", 6},
+};
+constexpr FxListKey kAttselKeys[] = {{"5k", 0}, {"50", 0}, {"5", 0}, {"10", 1}, {"20", 2}};
+constexpr FxListKey kXtec5loKeys[] = {{"2", 0}, {"3", 1}, {"5", 2}, {"7", 3}, {"1", 4}};
+constexpr FxListKey kXtec5midKeys[] = {
+    {"200", 0}, {"300", 1}, {"500", 2}, {"700", 3}, {"1000", 4}, {"1k", 4}, {"1500", 5}, {"1k5", 5}, {"2000", 6},
+    {"2k", 6}, {"3000", 7}, {"3k", 7}, {"4000", 8}, {"4k", 8}, {"5000", 9}, {"5k", 9}, {"7000", 10}, {"7k", 10},
+};
+constexpr FxListKey kXtec5hiKeys[] = {
+    {"1k", 0}, {"15", 0}, {"1.", 0}, {"2k", 1}, {"20", 1}, {"2", 1}, {"3k", 2}, {"30", 2}, {"3", 2}, {"4k", 3},
+    {"40", 3}, {"4", 3}, {"5k", 4}, {"50", 4}, {"5", 4},
+};
+constexpr FxListKey kRatioKeys[] = {
+    {"1.1", 0}, {"1.2", 1}, {"1.3", 2}, {"1.5", 3}, {"1.7", 4}, {"2", 5}, {"2.0", 5}, {"2.5", 6}, {"3", 7},
+    {"3.0", 7}, {"3.5", 8}, {"4", 9}, {"4.0", 9}, {"5", 10}, {"5.0", 10}, {"7", 11}, {"7.0", 11}, {"10", 12},
+    {"10.0", 12}, {"lim", 13},
+};
+constexpr FxListKey kSlopeKeys[] = {{"12", 0}, {"48", 1}};
+constexpr FxListKey kLeismodeKeys[] = {{"c", 0}, {"l", 1}};
 
 // Each list: the word it compares (the value word or word 5), how many of its first
 // letters (lower case; 0: the whole word as written), and whether only a set looks it up.
 constexpr FxList kLists[] = {
     {"position", W::after1, 2, true, kPositionKeys},
+    {"delaymode", W::value, 1, true, kDelaymodeKeys},
+    {"factor", W::value, 3, true, kFactorKeys},
+    {"pattern", W::value, 4, true, kPatternKeys},
+    {"moddelay", W::after1, 4, false, kModdelayKeys},
+    {"setup", W::value, 3, true, kSetupKeys},
+    {"revtype", W::value, 3, true, kRevtypeKeys},
+    {"stmono", W::value, 1, true, kStmonoKeys},
+    {"moodmode", W::value, 1, true, kMoodmodeKeys},
+    {"wave", W::value, 4, false, kWaveKeys},
+    {"range", W::value, 2, true, kRangeKeys},
+    {"voice", W::value, 1, true, kVoiceKeys},
+    {"deessmode", W::value, 1, true, kDeessmodeKeys},
+    {"xtec1lo", W::value, 1, true, kXtec1loKeys},
+    {"xtec1hi", W::value, 2, true, kXtec1hiKeys},
+    {"attsel", W::value, 2, true, kAttselKeys},
+    {"xtec5lo", W::value, 1, true, kXtec5loKeys},
+    {"xtec5mid", W::value, 4, true, kXtec5midKeys},
+    {"xtec5hi", W::value, 2, true, kXtec5hiKeys},
+    {"ratio", W::value, 0, true, kRatioKeys},
+    {"slope", W::value, 0, true, kSlopeKeys},
+    {"leismode", W::value, 1, true, kLeismodeKeys},
 };
 
 } // namespace

@@ -59,6 +59,12 @@ protected:
 constexpr int32_t kHall = 0, kRichPlate = 2, kRoom = 3, kChamber = 4, kPlate = 5, kVintageReverb = 6;
 constexpr int32_t kDimensionalChorus = 16, kDualGraphicsEq = 27, kStereoGraphicsEq = 28, kDualTrueq = 29;
 constexpr int32_t kStereoFair = 41, kDualFair = 43;
+constexpr int32_t kStereoDelay = 10, k3TapDelay = 11, kStereoChorus = 13, kStereoPhaser = 15, kMoodFilter = 17;
+constexpr int32_t kRotarySpeaker = 18, kSuboctaver = 20, kDelayFlanger = 25, kModulationDelay = 26;
+constexpr int32_t kDualDeEsser = 31, kStereoDeEsser = 32, kStereoXTecEq1 = 33, kDualXTecEq1 = 34;
+constexpr int32_t kStereoXTecEq5 = 35, kDualXTecEq5 = 36, kWaveDesigner = 37, kPrecisionLimiter = 38;
+constexpr int32_t kStereoCombinator = 39, kDualCombinator = 40, kStereoLeisure = 44, kDualEnhancer = 48;
+constexpr int32_t kEdison = 53, kSoundMaxer = 54;
 
 TEST_F(FxSlotRequests, StyleChoosesTheType) {
   run({
@@ -197,6 +203,162 @@ TEST_F(FxSlotRequests, GraphicEqBands) {
       {kDualGraphicsEq, "toggle fx 1 eq 1k", {}},
   });
   EXPECT_EQ(all_of(kDualGraphicsEq, "get fx 1 eq 8k"), (std::vector<std::string>{"/fx/1/type ,", "/fx/1/par/27 ,"}));
+}
+
+TEST_F(FxSlotRequests, DelayAndModulationWords) {
+  run({
+      {kStereoDelay, "set fx 1 factor l 3/8", {"/fx/1/par/04 ,i 1"}},
+      {kStereoDelay, "set fx 1 factor right 2", {"/fx/1/par/05 ,i 7"}},
+      {kStereoDelay, "set fx 1 mode cross", {"/fx/1/par/03 ,i 1"}},
+      {kStereoDelay, "set fx 1 feed hi 8000", {"/fx/1/par/12 ,f 0.80103"}},
+      {kStereoDelay, "set fx 1 feed high 8000", {"/fx/1/par/12 ,f 0.80103"}},
+      {kStereoDelay, "set fx 1 feed h 8000", {}},
+      {kStereoDelay, "set fx 1 feed l 50", {"/fx/1/par/10 ,f 0.4949495"}},
+      {kStereoDelay, "set fx 1 feed low 100", {"/fx/1/par/09 ,f 0.58859193"}},
+      {kModulationDelay, "set fx 1 type hall", {"/fx/1/par/09 ,i 2"}},
+      {kModulationDelay, "set fx 1 setup serial", {"/fx/1/par/08 ,i 1"}},
+      {kModulationDelay, "set fx 1 delay 2/3", {"/fx/1/par/02 ,i 2"}},
+      {kModulationDelay, "toggle fx 1 delay 2/3", {"/fx/1/par/02 ,i 2"}},
+      {kDelayFlanger, "set fx 1 feedback 40", {"/fx/1/par/04 ,f 0.4"}},
+      {kDelayFlanger, "set fx 1 feedback high 40", {"/fx/1/par/04 ,f 0.4"}},
+      {kDelayFlanger, "set fx 1 feed 40", {"/fx/1/par/11 ,f 0.7222222"}},
+      {kDelayFlanger, "set fx 1 feed h 2000", {"/fx/1/par/03 ,f 0.23137821"}},
+      {kDelayFlanger, "set fx 1 speed 2", {"/fx/1/par/07 ,f 0.8418204"}},
+      {kMoodFilter, "set fx 1 wave squ", {"/fx/1/par/07 ,i 5"}},
+      {kMoodFilter, "toggle fx 1 wave 2", {"/fx/1/par/07 ,i 2"}},
+      {kStereoChorus, "set fx 1 wave 50", {"/fx/1/par/10 ,f 0.5"}},
+      {kStereoChorus, "set fx 1 depth l 50", {"/fx/1/par/02 ,f 0.5"}},
+      {kStereoChorus, "set fx 1 depth left 50", {}},
+      {kStereoChorus, "set fx 1 width left 50", {"/fx/1/par/02 ,f 0.5"}},
+      {kDimensionalChorus, "set fx 1 mode stereo", {"/fx/1/par/02 ,i 1"}},
+      {kDimensionalChorus, "set fx 1 mode mono", {"/fx/1/par/02 ,i 0"}},
+      {kDimensionalChorus, "set fx 1 mode 3 on", {"/fx/1/par/06 ,i 1"}},
+      {kRotarySpeaker, "set fx 1 slow on", {"/fx/1/par/08 ,i 0"}},
+      {kRotarySpeaker, "set fx 1 fast on", {"/fx/1/par/08 ,i 1"}},
+      {kSuboctaver, "set fx 1 range a hi", {"/fx/1/par/02 ,i 2"}},
+      {kSuboctaver, "set fx 1 range hi", {}},
+      {kSuboctaver, "set fx 1 acti b on", {"/fx/1/par/06 ,i 1"}},
+      {k3TapDelay, "set fx 1 cross on", {"/fx/1/par/13 ,i 1"}},
+      {k3TapDelay, "set fx 1 cross off", {"/fx/1/par/13 ,i 0"}},
+      {k3TapDelay, "set fx 1 gain base 50", {"/fx/1/par/02 ,f 0.5"}},
+      {k3TapDelay, "set fx 1 pan b -100", {"/fx/1/par/12 ,f 0"}},
+  });
+  // A wave that is no number is the run time's conversion error.
+  preset_type(kStereoChorus);
+  EXPECT_THROW(RUNTIDBITCMD("set fx 1 wave sine"), EConvertError);
+}
+
+TEST_F(FxSlotRequests, ListValuesInNoPositionAreRefused) {
+  run({
+      {kStereoDelay, "set fx 1 factor l 5", {}, {"Incorrect value"}},
+      {kMoodFilter, "set fx 1 wave triangle", {}, {"Incorrect value"}},
+      // The ratio is compared whole and with its case.
+      {kStereoCombinator, "set fx 1 ratio Lim", {}, {"Incorrect value"}},
+      {kStereoCombinator, "set fx 1 ratio 6", {}, {"Incorrect value"}},
+      {kStereoCombinator, "set fx 1 ratio lim", {"/fx/1/par/11 ,i 13"}},
+  });
+}
+
+TEST_F(FxSlotRequests, ListsStepWithinTheirOwnPositions) {
+  f.console.set_value("/fx/1/par/04", {arg_i(8)});
+  run({{kStereoDelay, "increase fx 1 factor l 1", {"/fx/1/par/04 ,i 0"}}});
+  run({{kStereoDelay, "decrease fx 1 factor l 1", {"/fx/1/par/04 ,i 8"}}});
+  EXPECT_EQ(all_of(kStereoDelay, "get fx 1 factor l"), (std::vector<std::string>{"/fx/1/type ,", "/fx/1/par/04 ,"}));
+}
+
+TEST_F(FxSlotRequests, WaveRowsAreClampedAndSteppedInRealUnits) {
+  // An unclamped position or an integer step would put a wrong value on the parameter.
+  f.console.set_value("/fx/1/par/10", {arg_f(0.5f)});
+  run({
+      {kStereoPhaser, "set fx 1 wave -60", {"/fx/1/par/07 ,f 0"}},
+      {kStereoPhaser, "set fx 1 wave 25", {"/fx/1/par/07 ,f 0.75"}},
+      {kStereoChorus, "set fx 1 wave 150", {"/fx/1/par/10 ,f 1"}},
+  });
+  f.console.set_value("/fx/1/par/10", {arg_f(0.5f)});
+  run({
+      {kStereoChorus, "increase fx 1 wave 10", {"/fx/1/par/10 ,f 0.6"}},
+      {kStereoChorus, "toggle fx 1 wave", {}},
+  });
+  preset_type(kStereoChorus);
+  EXPECT_THROW(RUNTIDBITCMD("increase fx 1 wave much"), EConvertError);
+}
+
+TEST_F(FxSlotRequests, CrossSetsFromItsWordAndTogglesWithinItsSwitch) {
+  // The word-5 rule would read "cross" itself for a toggle and always switch off.
+  f.console.set_value("/fx/1/par/13", {arg_i(0)});
+  run({{k3TapDelay, "toggle fx 1 cross", {"/fx/1/par/13 ,i 1"}}});
+  run({{k3TapDelay, "toggle fx 1 cross", {"/fx/1/par/13 ,i 0"}}});
+  f.console.set_value("/fx/1/par/13", {arg_i(1)});
+  run({{k3TapDelay, "increase fx 1 cross", {"/fx/1/par/13 ,i 0"}}});
+}
+
+TEST_F(FxSlotRequests, EqualiserAndDeEsserWords) {
+  run({
+      {kStereoXTecEq1, "set fx 1 hi freq 10k", {"/fx/1/par/08 ,i 4"}},
+      {kStereoXTecEq1, "set fx 1 lo freq 60", {"/fx/1/par/04 ,i 2"}},
+      {kStereoXTecEq1, "set fx 1 gain 3", {"/fx/1/par/02 ,f 0.625"}},
+      {kDualXTecEq1, "set fx 1 hi freq b 10k", {"/fx/1/par/19 ,i 4"}},
+      {kDualXTecEq1, "set fx 1 att sel b 20k", {"/fx/1/par/21 ,i 2"}},
+      {kDualXTecEq1, "set fx 1 attenuation select 20k", {"/fx/1/par/10 ,i 2"}},
+      {kDualXTecEq1, "set fx 1 gain 3", {}},
+      {kDualXTecEq1, "set fx 1 gain a 3", {"/fx/1/par/02 ,f 0.625"}},
+      {kDualXTecEq1, "set fx 1 acti b on", {"/fx/1/par/12 ,i 1"}},
+      {kStereoXTecEq5, "set fx 1 mid freq 1k5", {"/fx/1/par/05 ,i 5"}},
+      {kStereoXTecEq5, "set fx 1 mid cut 4", {}},
+      {kStereoXTecEq5, "set fx 1 mid cut a 4", {"/fx/1/par/06 ,f 0.4"}},
+      {kStereoXTecEq5, "set fx 1 on", {"/fx/1/par/01 ,i 1"}},
+      {kDualXTecEq5, "set fx 1 transformer b on", {"/fx/1/par/18 ,i 1"}},
+      {kStereoDeEsser, "set fx 1 lo band r 20", {"/fx/1/par/03 ,f 0.4"}},
+      {kStereoDeEsser, "set fx 1 lo band b 20", {}},
+      {kStereoDeEsser, "set fx 1 lo band 20", {}},
+      {kStereoDeEsser, "set fx 1 voice male", {"/fx/1/par/05 ,i 1"}},
+      {kStereoDeEsser, "set fx 1 mode mid", {"/fx/1/par/06 ,i 1"}},
+      {kDualDeEsser, "set fx 1 lo band b 20", {"/fx/1/par/03 ,f 0.4"}},
+      {kDualDeEsser, "set fx 1 hi band l 10", {"/fx/1/par/02 ,f 0.2"}},
+      {kDualDeEsser, "set fx 1 voice b female", {"/fx/1/par/06 ,i 0"}},
+  });
+  EXPECT_EQ(all_of(kStereoXTecEq5, "get fx 1 mid cut"), (std::vector<std::string>{"/fx/1/type ,", "/fx/1/par/06 ,"}));
+}
+
+TEST_F(FxSlotRequests, BoostAndBandSteps) {
+  f.console.set_value("/fx/1/par/03", {arg_f(0.5f)});
+  run({
+      // The value stands in for the side of "lo boost" for every request but a get...
+      {kStereoXTecEq1, "increase fx 1 lo boost 2", {"/fx/1/par/03 ,f 0.7"}},
+      // ...and of "hi boost" only for a set.
+      {kStereoXTecEq1, "increase fx 1 hi boost 2", {}},
+      {kStereoXTecEq1, "set fx 1 hi boost 2", {"/fx/1/par/07 ,f 0.2"}},
+  });
+  // The de-esser's low band steps in real units, as its high band does.
+  f.console.set_value("/fx/1/par/03", {arg_f(0.4f)});
+  run({{kStereoDeEsser, "increase fx 1 lo band r 5", {"/fx/1/par/03 ,f 0.5"}}});
+}
+
+TEST_F(FxSlotRequests, DynamicsWords) {
+  run({
+      {kStereoCombinator, "set fx 1 ratio 4", {"/fx/1/par/11 ,i 9"}},
+      {kStereoCombinator, "set fx 1 ratio 4.0", {"/fx/1/par/11 ,i 9"}},
+      {kStereoCombinator, "set fx 1 xover 20", {"/fx/1/par/09 ,f 0.7"}},
+      {kStereoCombinator, "set fx 1 cross 20", {"/fx/1/par/09 ,f 0.7"}},
+      {kStereoCombinator, "set fx 1 xover slope 48", {"/fx/1/par/10 ,i 1"}},
+      {kStereoCombinator, "set fx 1 x-over slopes 12", {"/fx/1/par/10 ,i 0"}},
+      {kDualCombinator, "set fx 1 xover b 10", {"/fx/1/par/38 ,f 0.6"}},
+      {kDualCombinator, "set fx 1 xover b slope 12", {"/fx/1/par/39 ,i 0"}},
+      {kDualCombinator, "set fx 1 xover a slope 48", {"/fx/1/par/10 ,i 1"}},
+      {kDualCombinator, "set fx 1 threshold b -20", {"/fx/1/par/41 ,f 0.5"}},
+      {kDualCombinator, "set fx 1 threshold ab -20", {}},
+      {kDualCombinator, "set fx 1 acti b on", {"/fx/1/par/30 ,i 1"}},
+      {kPrecisionLimiter, "set fx 1 attack 0.5", {"/fx/1/par/05 ,f 0.7686218"}},
+      {kPrecisionLimiter, "set fx 1 stereo on", {"/fx/1/par/07 ,i 1"}},
+      {kWaveDesigner, "set fx 1 gain 3", {}},
+      {kWaveDesigner, "set fx 1 gain a 3", {"/fx/1/par/03 ,f 0.5625"}},
+      {kWaveDesigner, "set fx 1 sustain b 50", {"/fx/1/par/05 ,f 0.75"}},
+      {kStereoLeisure, "set fx 1 mode limit", {"/fx/1/par/04 ,i 1"}},
+      {kDualEnhancer, "set fx 1 gain 20", {}},
+      {kEdison, "set fx 1 on", {"/fx/1/par/01 ,i 1"}},
+      {kSoundMaxer, "set fx 1 acti b on", {"/fx/1/par/05 ,i 1"}},
+      {kSoundMaxer, "set fx 1 acti a on", {}},
+  });
 }
 
 TEST_F(FxSlotRequests, SlotsFiveToEightReportTheirOwnNumbering) {
