@@ -96,7 +96,9 @@ std::string rewrite_informal_verbs(const std::string& line) {
 }
 
 std::string STRIPWCMDSTR(const std::string& line) {
-  const bool keep_ms = find_nocase(line, "outp") != std::string::npos && find_nocase(line, "delay") != std::string::npos;
+  // Output delays take their unit word: *set routing p16 9 delay 10 ms*.
+  const bool routing = find_nocase(line, "outp") != std::string::npos || find_nocase(line, "rout") != std::string::npos;
+  const bool keep_ms = routing && find_nocase(line, "delay") != std::string::npos;
   return outside_quotes(line, [&](const std::string& part) { return strip_part(part, keep_ms); });
 }
 

@@ -12,8 +12,6 @@ void report_area_not_available(const std::string& area) {
 
 void XLIVEPROCESS(const std::string&) { report_area_not_available("xlive"); }
 void USBPROCESS(const std::string&) { report_area_not_available("usb"); }
-void X32ROUTINGPROCESS(const std::string&) { report_area_not_available("routing"); }
-void AIRROUTINGPROCESS(const std::string&) { report_area_not_available("routing"); }
 void X32GLOBALCONFIGPROCESS(const std::string&) { report_area_not_available("global"); }
 void AIRGLOBALCONFIGPROCESS(const std::string&) { report_area_not_available("global"); }
 void DP48PROCESS(const std::string&) { report_area_not_available("dp48"); }

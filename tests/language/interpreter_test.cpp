@@ -30,6 +30,10 @@ TEST(Interpreter, LinesAsTheDispatcherGetsThem) {
       {"RAISE ch 1 fader 3", "increase ch 1 fader 3"},
       {"set ch 1 fader to -10 db", "set ch 1 fader -10"},
       {"set outp 1 delay 20 ms", "set outp 1 delay 20 ms"},
+      // Every routing delay keeps its unit word, not only the main outputs'.
+      {"get routing p16 9 delay ms", "get routing p16 9 delay ms"},
+      {"set routing aux 2 delay 20 ms", "set routing aux 2 delay 20 ms"},
+      {"set routing p16 9 tap 20 ms", "set routing p16 9 tap 20"},
       {"set ch 1 delay 20 ms", "set ch 1 delay 20"},
       {"set ch 1 eq 1 f 1000 Hz", "set ch 1 eq 1 f 1000"},
       {"set ch 1 pan by 10 %", "set ch 1 pan 10"},
