@@ -10,14 +10,8 @@ void report_area_not_available(const std::string& area) {
   CONVOK = false;
 }
 
-void XLIVEPROCESS(const std::string&) { report_area_not_available("xlive"); }
-void USBPROCESS(const std::string&) { report_area_not_available("usb"); }
 void X32ROUTINGPROCESS(const std::string&) { report_area_not_available("routing"); }
 void AIRROUTINGPROCESS(const std::string&) { report_area_not_available("routing"); }
-void X32GLOBALCONFIGPROCESS(const std::string&) { report_area_not_available("global"); }
-void AIRGLOBALCONFIGPROCESS(const std::string&) { report_area_not_available("global"); }
 void FXSLOTPROCESS(const std::string&, const std::string&) { report_area_not_available("fx"); }
-void DP48PROCESS(const std::string&) { report_area_not_available("dp48"); }
-void CONFIGPROCESS(const std::string&) { report_area_not_available("config"); }
 
 } // namespace cuebench
