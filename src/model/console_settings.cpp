@@ -15,9 +15,6 @@ namespace cuebench {
 
 namespace {
 
-bool is_step() { return STYPE == "T" || STYPE == "I" || STYPE == "D"; }
-bool is_read() { return STYPE == "G" || STYPE == "O" || STYPE == "C"; }
-
 std::optional<int32_t> value_of(std::span<const SettingValue> values, const std::string& cut) {
   for (const SettingValue& v : values)
     if (v.word == cut) return v.value;
@@ -67,7 +64,7 @@ void bit_switch(const GlobalSetting& s, const std::string& line, const std::stri
   BITNUM = named_bit(*s.bits, line);
   if (BITNUM < 0) return;
   COMMANDSTR = std::string(s.address);
-  if (is_read()) return;
+  if (is_read_request()) return;
   const int32_t v = value_of(ON_OFF_WORDS, TRIMSTR(last, 2)).value_or(-1);
   const std::optional<int32_t> bitmap = OSCBITMAPCHANGE(COMMANDSTR, BITNUM, v);
   if (!bitmap) {
@@ -88,7 +85,7 @@ void global_setting(std::span<const GlobalSetting> table, const std::string& lin
       bit_switch(*s, line, last);
       return;
     case SettingKind::text:
-      if (is_step()) return; // a name or a clock text has no next value
+      if (is_step_request()) return; // a name or a clock text has no next value
       COMMANDSTR = std::string(s->address);
       if (STYPE == "S") {
         TYPESTR = "s";
@@ -98,7 +95,7 @@ void global_setting(std::span<const GlobalSetting> table, const std::string& lin
     case SettingKind::on_off:
     case SettingKind::choice:
       COMMANDSTR = std::string(s->address);
-      if (is_step()) {
+      if (is_step_request()) {
         TMIN = 0;
         TMAX = s->last_value;
       }

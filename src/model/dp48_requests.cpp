@@ -13,8 +13,6 @@ namespace cuebench {
 
 namespace {
 
-bool is_step() { return STYPE == "T" || STYPE == "I" || STYPE == "D"; }
-
 const Dp48Setting* find_dp48_setting(const std::string& key) {
   for (const Dp48Setting& s : DP48_SETTINGS)
     for (std::string_view w : s.words)
@@ -48,7 +46,7 @@ void dp48_setting(const Dp48Setting& s, const std::string& a, const std::string&
         return;
       }
       const std::string address = std::string(s.prefix) + ADDZEROPREFIX(str_to_int(a), 2);
-      if (is_step()) return; // a name or an assignment has no range to step in
+      if (is_step_request()) return; // a name or an assignment has no range to step in
       COMMANDSTR = address;
       if (STYPE != "S") return;
       if (s.text) {

@@ -55,9 +55,6 @@ TimeText recorder_time(std::string_view word, int32_t& ms) {
 
 namespace {
 
-bool is_step() { return STYPE == "T" || STYPE == "I" || STYPE == "D"; }
-bool is_read() { return STYPE == "G" || STYPE == "O" || STYPE == "C"; }
-
 void refuse() {
   add_message("Incorrect value");
   CONVOK = false;
@@ -65,7 +62,7 @@ void refuse() {
 
 // A value read from the console: only get and store ask for it.
 void read_only(std::string_view address) {
-  if (is_read()) COMMANDSTR = std::string(address);
+  if (is_read_request()) COMMANDSTR = std::string(address);
 }
 
 // A setting with a value list. A set whose word is none of the values sends nothing:
@@ -105,7 +102,7 @@ void action(std::string_view address, int32_t value) {
 // subtracts it; a word that is no time leaves a query.
 void time_setting(const std::string& address, const std::string& word) {
   COMMANDSTR = address;
-  if (!is_step() && STYPE != "S") return;
+  if (!is_step_request() && STYPE != "S") return;
   if (STYPE == "T") {
     TYPESTR.clear();
     return;
@@ -120,7 +117,7 @@ void time_setting(const std::string& address, const std::string& word) {
 
 // A session or marker name; a text is never stepped.
 void name_setting(const std::string& address, const std::string& value) {
-  if (is_step()) return;
+  if (is_step_request()) return;
   COMMANDSTR = address;
   if (STYPE == "S") {
     TYPESTR = "s";
@@ -131,7 +128,7 @@ void name_setting(const std::string& address, const std::string& value) {
 // A get reads the position, a set selects the one word 5 names.
 void select_number(std::string_view get_address, std::string_view set_address, const std::string& word,
                    bool strict) {
-  if (is_read()) {
+  if (is_read_request()) {
     COMMANDSTR = std::string(get_address);
   } else if (STYPE == "S") {
     int32_t n = 0;
