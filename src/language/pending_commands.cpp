@@ -11,8 +11,5 @@ void report_not_available(const std::string& what) {
 
 void IMPORTCMD(const std::string&) { report_not_available("import"); }
 void EXPORTCMD(const std::string&) { report_not_available("export"); }
-void USBCMD(const std::string&) { report_not_available("usb"); }
-void XLIVECMD(const std::string&) { report_not_available("xlive"); }
-void TAPTEMPOCMD(const std::string&, const std::string&) { report_not_available("taptempo"); }
 
 } // namespace cuebench

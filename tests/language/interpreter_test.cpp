@@ -123,7 +123,7 @@ TEST(Interpreter, TimingVerbs) {
 }
 
 TEST(Interpreter, CommandsNotBuiltYetSaySo) {
-  RUNTIDBITCMD("taptempo 1 delay");
+  RUNTIDBITCMD("import x");
   ASSERT_EQ(MESSAGESSL.size(), 1u);
   EXPECT_EQ(MESSAGESSL[0].rfind("Error: ", 0), 0u);
 }
