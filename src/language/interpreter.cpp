@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "language/commands.h"
+#include "language/quoted_text.h"
 #include "language/tidbit_files.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
@@ -16,27 +17,6 @@ namespace cuebench {
 namespace {
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Applies edit to the parts of the line outside double quotes: names in quotes
-// (channel names, scene titles, trigger commands) are never rewritten.
-template <typename Edit>
-std::string outside_quotes(const std::string& line, Edit edit) {
-  std::string out;
-  size_t pos = 0;
-  while (pos < line.size()) {
-    const size_t open = line.find('"', pos);
-    out += edit(line.substr(pos, open == std::string::npos ? std::string::npos : open - pos));
-    if (open == std::string::npos) break;
-    const size_t close = line.find('"', open + 1);
-    if (close == std::string::npos) {
-      out += line.substr(open);
-      break;
-    }
-    out += line.substr(open, close - open + 1);
-    pos = close + 1;
-  }
-  return out;
-}
 
 // Removes a unit pattern (" db") only where the unit word ends, so the start of a
 // longer word ("Kick dbl", "500 msec") is never cut.

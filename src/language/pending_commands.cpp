@@ -13,8 +13,6 @@ void STORECMD(const std::string&, const std::string&, const std::string&) { repo
 void RECALLCMD(const std::string&, const std::string&, const std::string&) { report_not_available("recall"); }
 void CLEARCMD(const std::string&) { report_not_available("clear"); }
 void RESETCMD(const std::string&, const std::string&, const std::string&) { report_not_available("reset"); }
-void IMPORTCMD(const std::string&) { report_not_available("import"); }
-void EXPORTCMD(const std::string&) { report_not_available("export"); }
 void USBCMD(const std::string&) { report_not_available("usb"); }
 void XLIVECMD(const std::string&) { report_not_available("xlive"); }
 void TAPTEMPOCMD(const std::string&, const std::string&) { report_not_available("taptempo"); }
