@@ -22,6 +22,13 @@ struct WindowState {
   int32_t am_min = -24;              // lowest automix weight, dB
   StringList tmp_sl;                 // scratch lines of the automix import
   std::string curr_cab;              // the current cabinet's file name
+  int32_t fpos = 0;                  // the editor's search position, just after the last match
+  bool show_find_results = false;    // a failed search reports itself
+  // The tidbit pop-up's place and size, pixels.
+  int32_t pu_left = 100;
+  int32_t pu_top = 100;
+  int32_t pu_width = 220;
+  int32_t pu_height = 140;
   bool operator==(const WindowState&) const = default;
 };
 extern WindowState window_state;
@@ -32,6 +39,12 @@ extern int32_t& AMCHSTART;
 extern int32_t& AMMIN;
 extern StringList& TMPSL;
 extern std::string& CURRCAB;
+extern int32_t& FPOS;
+extern bool& SHOWFINDRESULTS;
+extern int32_t& PULEFT;
+extern int32_t& PUTOP;
+extern int32_t& PUWIDTH;
+extern int32_t& PUHEIGHT;
 inline constexpr std::string_view NOTCONNECTEDSTR = "Could not connect";
 
 // The program's version text.
