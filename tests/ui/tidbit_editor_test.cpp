@@ -205,14 +205,25 @@ TEST_F(TidbitEditor, AFailedAutomaticSaveSaysSoAndKeepsTheRow) {
   small.rlim_cur = 8;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   click_row(2);
+  page().DelToolBtnClick(); // nor is its row removed
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, old_handler);
 
-  ASSERT_EQ(dialogs.messages.size(), 1u);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
   EXPECT_EQ(dialogs.messages[0].rfind("Could not save " + a, 0), 0u);
   EXPECT_EQ(page().selected_row(), 1);
+  EXPECT_EQ(cell(1, FILENAME_COL), a);
   EXPECT_EQ(editor_text(), "#1.10# \"A\"\nmute ch 1\nmute ch 3 and some more text to go past the limit");
   EXPECT_EQ(read(a), "#1.10# \"A\"\nmute ch 1\n");
+}
+
+TEST_F(TidbitEditor, TheCommandAnalysisSeesTheEditsOfTheSelectedTidbit) {
+  const std::string a = tidbit("a.tid", "#1.10# \"A\"\n/ch/01/mix/on ,i 1\n");
+  fill(1, "", a);
+  page().select_row(1);
+  type("\n/ch/02/mix/on ,i 0");
+  page().EXPORTTOCSV(path("x.csv"));
+  EXPECT_EQ(read(path("x.csv")), "\"/ch/01/mix/on ,i 1\",\"A\"\n\"/ch/02/mix/on ,i 0\",\"A\"\n");
 }
 
 TEST_F(TidbitEditor, TheEllipsisButtonGivesATidbitWithoutFileItsFile) {

@@ -310,13 +310,14 @@ std::vector<CabinetRow> TidbitsPage::cabinet_rows() const {
   return rows;
 }
 
-void TidbitsPage::hand_row_to_editor(int leaving, int row) {
-  if (leaving > 0 && leaving != row && !TidbitsStringGridBeforeSelection(leaving)) {
+bool TidbitsPage::hand_row_to_editor(int leaving, int row) {
+  if (leaving > 0 && !TidbitsStringGridBeforeSelection(leaving)) {
     // The tidbit could not be saved: it stays in the editor, its row selected.
     TidbitsStringGrid->set_current_row(leaving);
-    return;
+    return false;
   }
   TidbitsStringGridSelection(row);
+  return true;
 }
 
 bool TidbitsPage::TidbitsStringGridBeforeSelection(int row) {
@@ -780,7 +781,7 @@ void TidbitsPage::InsToolBtnClick() {
 void TidbitsPage::DelToolBtnClick() {
   const int s = selected_row();
   if (s < 1) return;
-  hand_row_to_editor(s, 0);
+  if (!hand_row_to_editor(s, 0)) return; // its unsaved tidbit stays
   TidbitsStringGrid->delete_row(s);
   const int next = std::min(s, TidbitsStringGrid->data_rows());
   TidbitsStringGrid->set_current_row(next);
@@ -802,7 +803,7 @@ void TidbitsPage::set_memo_font_size(int size) {
 void TidbitsPage::AddToolBtnClick() { TidbitsStringGrid->append_row(); }
 
 void TidbitsPage::ClearListToolBtnClick() {
-  hand_row_to_editor(selected_row(), 0);
+  if (!hand_row_to_editor(selected_row(), 0)) return;
   clear_list();
 }
 

@@ -171,7 +171,8 @@ private:
   // The one hand-over between the list and the tidbit editor: the editor leaves row
   // `leaving` (0: none; the automatic save of a modified tidbit belongs here) and then
   // shows the tidbit file of `row` (0 or a row without file: the editor is emptied).
-  void hand_row_to_editor(int leaving, int row);
+  // False when that save failed: `leaving` stays selected, its tidbit in the editor.
+  bool hand_row_to_editor(int leaving, int row);
   QToolButton* tool_button(const char* name, const QString& text, const QString& hint);
   std::string filename(int row) const;
 
