@@ -78,6 +78,13 @@ FileDialogRequest dialog_request(QStringList filters, const char* selected, cons
 
 std::string first_line(const std::vector<std::string>& lines) { return lines.empty() ? std::string() : lines.front(); }
 
+// The lines as the editor's text: one line feed between two lines.
+QString editor_text_of(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (size_t k = 0; k < lines.size(); ++k) joined += (k > 0 ? "\n" : "") + lines[k];
+  return qstr(joined);
+}
+
 QIcon ellipsis_icon() {
   QPixmap pixmap(16, 16);
   pixmap.fill(Qt::transparent);
@@ -380,10 +387,8 @@ void TidbitsPage::put_header(const std::string& title_text) {
 }
 
 void TidbitsPage::show_tidbit(const std::vector<std::string>& lines, const std::string& path) {
-  std::string joined;
-  for (size_t k = 0; k < lines.size(); ++k) joined += (k > 0 ? "\n" : "") + lines[k];
   loading_ = true;
-  TidbitMemo->setPlainText(qstr(joined));
+  TidbitMemo->setPlainText(editor_text_of(lines));
   loading_ = false;
   editor_path_ = path;
 }
@@ -521,11 +526,11 @@ void TidbitsPage::SortAllMenuItemClick() {
     lines.erase(lines.begin());
     lines.emplace_back();
   }
-  std::string joined;
-  for (size_t k = 0; k < lines.size(); ++k) joined += (k > 0 ? "\n" : "") + lines[k];
-  if (!lines.empty() && lines.back().empty()) joined += "\n";
+  QString text = editor_text_of(lines);
+  // A last empty line needs a line feed of its own to stay a line.
+  if (!lines.empty() && lines.back().empty()) text += '\n';
   TidbitMemo->selectAll();
-  replace_selection(qstr(joined));
+  replace_selection(text);
 }
 
 void TidbitsPage::ConvertToolButtonClick() {
