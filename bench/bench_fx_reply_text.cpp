@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "fx/fx_reply_text.h"
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/osctxrx.h"
 #include "bench_main.h"

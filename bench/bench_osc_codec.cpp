@@ -1,7 +1,9 @@
 // The OSC codec next to liblo's on the same messages, so that one run shows the ratio:
 // encoding a typical message (the encoder builds the packet; sending is off) and
-// decoding a typical reply. Our decoder does more than parse: it also keeps the
-// datagram, its "~" form and the display text of the values, as every reply needs.
+// reading a typical reply. Like is set against like: our parse alone (every field
+// checked and read, nothing stored) against liblo's deserialise; beside them the whole
+// decode, which also keeps the datagram and its "~" form and makes the display text
+// of the values, as every reply needs.
 #include <benchmark/benchmark.h>
 #include <lo/lo.h>
 
@@ -9,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/osc_receive.h"
 #include "link/osc_sender.h"
@@ -92,6 +95,18 @@ void BM_EncodeName_Liblo(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeName_Liblo);
 
+void parse_ours(benchmark::State& state, const std::vector<char>& packet) {
+  const std::string_view datagram(packet.data(), packet.size());
+  OscDatagram parsed;
+  for (auto _ : state) {
+    if (parse_datagram(datagram, parsed) != DecodeStatus::accepted) {
+      state.SkipWithError("the parse refused the packet");
+      break;
+    }
+    benchmark::DoNotOptimize(parsed.values.data());
+  }
+}
+
 void decode_ours(benchmark::State& state, const char* address, const std::vector<char>& packet) {
   reset_shared_state();
   apply_window_settings(WindowSettings{});
@@ -104,6 +119,7 @@ void decode_ours(benchmark::State& state, const char* address, const std::vector
   }
 }
 
+// liblo's parse: it checks the packet and builds the message with its arguments.
 void decode_liblo(benchmark::State& state, std::vector<char> packet, char type) {
   for (auto _ : state) {
     int result = 0;
@@ -119,17 +135,23 @@ void decode_liblo(benchmark::State& state, std::vector<char> packet, char type) 
   }
 }
 
+void BM_ParseFader_Cuebench(benchmark::State& state) { parse_ours(state, fader_reply()); }
+BENCHMARK(BM_ParseFader_Cuebench);
+
+void BM_ParseFader_Liblo(benchmark::State& state) { decode_liblo(state, fader_reply(), 'f'); }
+BENCHMARK(BM_ParseFader_Liblo);
+
 void BM_DecodeFader_Cuebench(benchmark::State& state) { decode_ours(state, kFader, fader_reply()); }
 BENCHMARK(BM_DecodeFader_Cuebench);
 
-void BM_DecodeFader_Liblo(benchmark::State& state) { decode_liblo(state, fader_reply(), 'f'); }
-BENCHMARK(BM_DecodeFader_Liblo);
+void BM_ParseName_Cuebench(benchmark::State& state) { parse_ours(state, name_reply()); }
+BENCHMARK(BM_ParseName_Cuebench);
+
+void BM_ParseName_Liblo(benchmark::State& state) { decode_liblo(state, name_reply(), 's'); }
+BENCHMARK(BM_ParseName_Liblo);
 
 void BM_DecodeName_Cuebench(benchmark::State& state) { decode_ours(state, kName, name_reply()); }
 BENCHMARK(BM_DecodeName_Cuebench);
-
-void BM_DecodeName_Liblo(benchmark::State& state) { decode_liblo(state, name_reply(), 's'); }
-BENCHMARK(BM_DecodeName_Liblo);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Parsing text-form OSC lines: the work done for every raw line of a tidbit.
 #include <benchmark/benchmark.h>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/osc_text_line.h"
 #include "bench_main.h"

@@ -1,12 +1,14 @@
 // Fuzzes the receive decoder with raw datagrams, as anyone on the network could send
 // them. Each input is decoded as the expected reply under every family and display
-// setting, twice in one receive event. No socket is opened and nothing is sent.
+// setting, twice in one receive event, and the status must tell what the decoder did.
+// No socket is opened and nothing is sent.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/osc_receive.h"
 #include "link/osctxrx.h"
@@ -40,6 +42,17 @@ constexpr Setup kSetups[] = {
     {"Wing", false, false, 0, false},  {"Wing", false, true, 1, false},
 };
 
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// The number of arguments the decoder keeps values of.
+size_t value_letters(std::string_view types) {
+  size_t n = 0;
+  for (char c : types) n += c == 'i' || c == 'f' || c == 's';
+  return n;
+}
+
 // The address as the decoder reads it, so that the values are decoded too.
 std::string address_of(std::string_view datagram) {
   std::string address(datagram.substr(0, datagram.find('\0')));
@@ -63,8 +76,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     view.format = s.format;
     begin_receive_event();
     EXPECTEDCMD = address_of(datagram);
-    decode_datagram(datagram);
-    decode_datagram(datagram);
+    const DecodeStatus first = decode_datagram(datagram);
+    // Refused for its address, the datagram left nothing in the cleared message.
+    const bool dropped = COMMANDSTR.empty();
+    check(decode_datagram(datagram) == first);
+    check(first >= DecodeStatus::accepted && first <= DecodeStatus::unknown_letter);
+    OscDatagram parsed;
+    check(parse_datagram(datagram, parsed) == first);
+    check(parsed.address.empty() == dropped);
+    check(!dropped || first != DecodeStatus::accepted);
+    // Accepted means every argument was read.
+    if (first == DecodeStatus::accepted) check(parsed.values.size() == value_letters(parsed.types));
   }
   if (LUDP && LUDP->connected()) std::abort();
   return 0;

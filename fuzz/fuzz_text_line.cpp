@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/osc_receive.h"
@@ -33,7 +34,8 @@ void check_round_trip() {
   const bool typed = packet.size() > PADSTR(address).size();
   begin_receive_event();
   EXPECTEDCMD = address;
-  decode_datagram(packet);
+  // Whatever our encoder builds, our decoder takes whole.
+  check(decode_datagram(packet) == DecodeStatus::accepted);
   check(COMMANDSTR == address);
   if (!typed) return;
   check(TYPESTR == types);

@@ -34,12 +34,6 @@ const FxReplyRow* own_row(const FxTypeTable& table, int32_t nn) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// The slot digit after "/fx/" (character 5); 0 for anything but 1 to 8.
-int32_t address_slot(std::string_view a) {
-  if (a.size() < 5 || a[4] < '1' || a[4] > '8') return 0;
-  return a[4] - '0';
-}
-
 // The parameter number at characters 11 and 12 (as many of them as the address
 // has, at least one); -1 when they are missing or not digits.
 int32_t address_param(std::string_view a) {
@@ -53,7 +47,7 @@ int32_t address_param(std::string_view a) {
 }
 
 std::string reply_text(std::string_view a, std::span<const FxTypeTable> tables) {
-  const int32_t slot = address_slot(a);
+  const int32_t slot = fx_address_slot(a);
   if (slot == 0) return {};
   std::string text;
   if (find_nocase(a, "/type") != std::string_view::npos) text = fx_type_name(slot, IVALUE);

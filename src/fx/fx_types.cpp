@@ -105,6 +105,11 @@ bool valid_slot(int32_t slot) { return slot >= 1 && slot <= 8; }
 
 } // namespace
 
+int32_t fx_address_slot(std::string_view address) {
+  if (address.size() < 5 || address[4] < '1' || address[4] > '8') return 0;
+  return address[4] - '0';
+}
+
 int32_t fx_catalogue_type(int32_t slot, int32_t type) {
   if (!valid_slot(slot)) return -1;
   if (slot > 4) return SLOTTYPE2FXTYPE(type);

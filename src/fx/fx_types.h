@@ -37,6 +37,10 @@ constexpr int32_t SLOTTYPE2FXTYPE(int32_t type) {
 // a number outside the catalogue.
 int32_t fx_catalogue_type(int32_t slot, int32_t type);
 
+// The FX slot of an address, from its fifth character ("/fx/N/..."); 0 for anything
+// but 1 to 8.
+int32_t fx_address_slot(std::string_view address);
+
 // Names shown for a type or source reply of slot (1 to 8); empty for another slot or
 // for a number outside the slot's table (the console numbers are never trusted).
 std::string_view fx_type_name(int32_t slot, int32_t type);

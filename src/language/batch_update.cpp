@@ -20,8 +20,6 @@ namespace {
 
 // Value the update gives a snapshot's scope while loading it (the console's meaning).
 constexpr int32_t LOAD_SCOPE = 57;
-// No console holds this many scenes; a typo must not hold the program for days.
-constexpr int64_t MAX_UPDATE_SPAN = 1000;
 
 // What is applied to each entry, by the first letter of word 2: a tidbit file, or the
 // rest of a load line with words 3, 5 and 6.
@@ -79,10 +77,7 @@ std::optional<std::vector<Span>> spans_of(const std::string& list) {
       add_message("Error: Range " + list + " is not a list of numbers or two numbers joined by -");
       return std::nullopt;
     }
-    if (int64_t{s.last} - s.first + 1 >= MAX_UPDATE_SPAN) {
-      add_message("Error: Index range " + item + " is too large");
-      return std::nullopt;
-    }
+    if (!range_span_ok(item)) return std::nullopt;
     spans.push_back(s);
   }
   return spans;

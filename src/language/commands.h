@@ -10,14 +10,11 @@
 
 namespace cuebench {
 
-// Request dispatcher for get/set/change/toggle/increase/decrease/store lines.
-void GETSETCHGCMD(const std::string& line);
-
 // Memory slots.
-void STORECMD(const std::string& slot, const std::string& area, const std::string& index);
-void RECALLCMD(const std::string& slot, const std::string& what, const std::string& extra);
+void STORECMD(const std::string& slot, const std::string& what, const std::string& extra);
+void RECALLCMD(const std::string& slot, const std::string& mode, const std::string& extra);
 void CLEARCMD(const std::string& line);
-void RESETCMD(const std::string& slot, const std::string& area, const std::string& index);
+void RESETCMD(const std::string& slot, const std::string& kind, const std::string& range);
 
 // Fades, cross-fades and the fader wave.
 void FADECMD(const std::string& line);

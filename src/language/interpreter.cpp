@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "language/commands.h"
-#include "language/quoted_text.h"
 #include "language/tidbit_files.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osc_connect.h"
 #include "link/osc_sender.h"
+#include "link/scoped_value.h"
+#include "model/request_dispatcher.h"
 
 namespace cuebench {
 
@@ -135,15 +136,8 @@ void RUNTIDBITCMD(const std::string& input) {
       STORECMD(w2, w3, w4);
     } else {
       // Stored values are raw console values; the switch comes back even when the line fails.
-      const bool saved = REALVALUES;
-      REALVALUES = false;
-      try {
-        GETSETCHGCMD(cmd);
-      } catch (...) {
-        REALVALUES = saved;
-        throw;
-      }
-      REALVALUES = saved;
+      const ScopedSet raw(REALVALUES, false);
+      GETSETCHGCMD(cmd);
     }
   } else if (verb == "show") SHOWCMD(s);
   else if (verb == "searc") CONNECTCMD("", w2, "S");

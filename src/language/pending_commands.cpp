@@ -9,10 +9,6 @@ void report_not_available(const std::string& what) {
   add_message("Error: The " + what + " command is not available yet");
 }
 
-void STORECMD(const std::string&, const std::string&, const std::string&) { report_not_available("store"); }
-void RECALLCMD(const std::string&, const std::string&, const std::string&) { report_not_available("recall"); }
-void CLEARCMD(const std::string&) { report_not_available("clear"); }
-void RESETCMD(const std::string&, const std::string&, const std::string&) { report_not_available("reset"); }
 void USBCMD(const std::string&) { report_not_available("usb"); }
 void XLIVECMD(const std::string&) { report_not_available("xlive"); }
 void TAPTEMPOCMD(const std::string&, const std::string&) { report_not_available("taptempo"); }

@@ -3,14 +3,13 @@
 #include <initializer_list>
 
 #include "language/file_lookup.h"
-#include "language/quoted_text.h"
+#include "language/snippet_lines.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/osc_text_line.h"
 #include "link/text_files.h"
-#include "model/reply_text.h"
 
 namespace cuebench {
 
@@ -93,11 +92,12 @@ std::string snippet_header(std::string_view version, const std::string& name) {
 
 std::optional<std::string> snippet_line(const std::string& tidbit_line) {
   if (tidbit_line.empty() || tidbit_line[0] != '/' || !STRTOOSC(tidbit_line)) return std::nullopt;
-  OSCRET2REALVALUE();
-  if (REALSTR.empty()) REALSTR = UNQUOTESTR(SVALUE);
-  if (TYPESTR == "s") return COMMANDSTR + " \"" + REALSTR + "\"";
-  if (TYPESTR == "i" || TYPESTR == "f") return COMMANDSTR + " " + REALSTR;
-  return std::nullopt;
+  if (TYPESTR != "s" && TYPESTR != "i" && TYPESTR != "f") return std::nullopt;
+  // A real-world text that is a sentence ("Sample rate is 44.1 kHz") cannot be read
+  // back by the console: the value as written stands then.
+  const std::string value = snippet_value_text();
+  if (TYPESTR == "s") return COMMANDSTR + " \"" + value + "\"";
+  return COMMANDSTR + " " + value;
 }
 
 void EXPORTCMD(const std::string& input) {

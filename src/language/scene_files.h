@@ -24,9 +24,9 @@ std::string scene_header(std::string_view version, const std::string& name, cons
 std::string snippet_header(std::string_view version, const std::string& name);
 
 // The snippet line of a tidbit's raw OSC line: its address and its value as a
-// real-world text (a string in double quotes). Nothing for a command line, a line
-// that does not parse, and types other than "i", "f" and "s". Uses the current
-// message.
+// real-world text when that is one bare value, else as written (a string in double
+// quotes). Nothing for a command line, a line that does not parse, and types other
+// than "i", "f" and "s". Uses the current message.
 std::optional<std::string> snippet_line(const std::string& tidbit_line);
 
 } // namespace cuebench

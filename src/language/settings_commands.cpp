@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string_view>
 
 #include "link/appvars.h"
@@ -50,13 +51,14 @@ void change_switch(bool& flag, const std::string& value, const std::string& op) 
   else if (w == "off") flag = false;
 }
 
-struct MixerModel {
+// A console name a set request accepts: a model or a family.
+struct ConsoleName {
   std::string_view name;   // upper case, as typed
-  std::string_view mixer;  // the stored model; empty = the name itself
+  std::string_view mixer;  // the stored model; empty = the name itself (models only)
   std::string_view family;
 };
 
-constexpr MixerModel MIXER_MODELS[] = {
+constexpr ConsoleName MIXER_MODELS[] = {
     {"XR18", "", "X-Air"}, {"XR16", "", "X-Air"}, {"XR12", "", "X-Air"},
     {"X32R", "X32", "X32"}, {"X32P", "X32", "X32"}, {"X32C", "X32", "X32"}, {"X32", "X32", "X32"},
     {"X18", "", "X-Air"},
@@ -65,14 +67,37 @@ constexpr MixerModel MIXER_MODELS[] = {
     {"M32R", "M32", "X32"}, {"M32C", "M32", "X32"}, {"M32", "M32", "X32"},
 };
 
-struct FamilyName {
-  std::string_view name; // upper case
-  std::string_view family;
+constexpr ConsoleName FAMILY_NAMES[] = {
+    {"XAIR", "", "X-Air"}, {"X-AIR", "", "X-Air"}, {"X32", "", "X32"}, {"WING", "", "Wing"},
 };
 
-constexpr FamilyName FAMILY_NAMES[] = {
-    {"XAIR", "X-Air"}, {"X-AIR", "X-Air"}, {"X32", "X32"}, {"WING", "Wing"},
+// The model and the family settings: a get reports the value, a set looks the name up
+// (a model sets the family too) and reports what the value is now.
+struct ConsoleSetting {
+  std::string_view what;    // "Mixer", "Family"
+  std::string_view allowed; // the names as a refused set lists them
+  std::span<const ConsoleName> names;
+  const std::string& shown; // the value reported
+  bool sets_model;
 };
+
+void change_console(const ConsoleSetting& c, const std::string& name, const std::string& op) {
+  const std::string what(c.what);
+  if (op == "G") {
+    add_message(what + " is currently " + c.shown);
+    return;
+  }
+  if (op != "S") return;
+  const std::string n = upper_str(name);
+  const auto it = std::find_if(c.names.begin(), c.names.end(), [&](const ConsoleName& m) { return m.name == n; });
+  if (it == c.names.end()) {
+    add_message(what + " can only be " + std::string(c.allowed));
+  } else {
+    if (c.sets_model) MIXERSTR = it->mixer.empty() ? n : std::string(it->mixer);
+    FAMSTR = it->family;
+  }
+  add_message(what + " is set to " + c.shown);
+}
 
 struct FamilyPort {
   std::string_view port;
@@ -106,35 +131,12 @@ void STRIPCMDCHG(const std::string& value, const std::string& op) {
 }
 
 void MIXERCHG(const std::string& name, const std::string& op) {
-  if (op == "G") {
-    add_message("Mixer is currently " + MIXERSTR);
-    return;
-  }
-  if (op != "S") return;
-  const std::string n = upper_str(name);
-  const auto it = std::find_if(std::begin(MIXER_MODELS), std::end(MIXER_MODELS),
-                               [&](const MixerModel& m) { return m.name == n; });
-  if (it == std::end(MIXER_MODELS)) {
-    add_message("Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32, Wing");
-  } else {
-    MIXERSTR = it->mixer.empty() ? n : std::string(it->mixer);
-    FAMSTR = it->family;
-  }
-  add_message("Mixer is set to " + MIXERSTR);
+  change_console({"Mixer", "XR12, XR16, XR18, X18, MR12, MR18, X32, M32, Wing", MIXER_MODELS, MIXERSTR, true}, name,
+                 op);
 }
 
 void FAMILYCHG(const std::string& name, const std::string& op) {
-  if (op == "G") {
-    add_message("Family is currently " + FAMSTR);
-    return;
-  }
-  if (op != "S") return;
-  const std::string n = upper_str(name);
-  const auto it = std::find_if(std::begin(FAMILY_NAMES), std::end(FAMILY_NAMES),
-                               [&](const FamilyName& f) { return f.name == n; });
-  if (it == std::end(FAMILY_NAMES)) add_message("Family can only be X-Air, XAir, X32 or Wing");
-  else FAMSTR = it->family;
-  add_message("Family is set to " + FAMSTR);
+  change_console({"Family", "X-Air, XAir, X32 or Wing", FAMILY_NAMES, FAMSTR, false}, name, op);
 }
 
 std::string family_of_port(const std::string& port) {

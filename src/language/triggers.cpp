@@ -10,8 +10,16 @@
 #include "language/interpreter.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
+#include "link/scoped_value.h"
 
 namespace cuebench {
+
+TriggerTable trigger_table;
+
+TTriggerRec* trigger_slot(int32_t n) {
+  if (n < 1 || n > TRIGGER_SLOTS) return nullptr;
+  return &TRIGGERARRAY[static_cast<size_t>(n - 1)];
+}
 
 namespace {
 
@@ -278,12 +286,8 @@ void TRIGGERCHG(const std::string& line, const std::string& slot, const std::str
 void CHECKTRIGGERS() {
   // A fired command may pump events that run the check again; the inner run would
   // find the same slots due and fire them a second time.
-  static bool checking = false;
-  if (checking) return;
-  struct Guard {
-    Guard() { checking = true; }
-    ~Guard() { checking = false; }
-  } guard;
+  if (trigger_table.checking) return;
+  const ScopedSet checking(trigger_table.checking, true);
 
   const TDateTime t0 = Now();
   for (int32_t n = 1; n <= TRIGGER_SLOTS; ++n) {

@@ -2,12 +2,43 @@
 // command at a time of day or date, or after an interval, once or repeatedly.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "link/clock.h"
 
 namespace cuebench {
+
+struct TTriggerRec {
+  TDateTime NEXTTIME = 0.0; // 0 = unarmed
+  std::string TIDBIT;       // command line; empty = slot empty
+  std::string REPEATSTR = "once";
+  std::string INTERVALSTR;
+  char KIND = 't';          // 't' trigger, 'c' countdown
+
+  bool operator==(const TTriggerRec&) const = default;
+};
+
+inline constexpr int TRIGGER_SLOTS = 20;
+
+// The trigger table, each member holding its start-up value: all slots unarmed, and
+// the slot counter where the start-up loop over the slots leaves it.
+struct TriggerTable {
+  std::array<TTriggerRec, TRIGGER_SLOTS> TRIGGERARRAY{};
+  int32_t CNTR = TRIGGER_SLOTS;
+  bool checking = false; // CHECKTRIGGERS is running
+
+  bool operator==(const TriggerTable&) const = default;
+};
+
+extern TriggerTable trigger_table;
+
+// Slots 1..20 live at indexes 0..19; use trigger_slot() for a checked look-up.
+inline std::array<TTriggerRec, TRIGGER_SLOTS>& TRIGGERARRAY = trigger_table.TRIGGERARRAY;
+inline int32_t& CNTR = trigger_table.CNTR;
+TTriggerRec* trigger_slot(int32_t n);
 
 // Separators of the fields of a time, date or interval text.
 inline constexpr std::string_view TIMEDELIM = ",-./:";

@@ -8,15 +8,9 @@
 
 namespace cuebench {
 
+ClockSeams clock_seams;
+
 namespace {
-std::function<TDateTime()>& clock_fn() {
-  static std::function<TDateTime()> fn;
-  return fn;
-}
-std::function<void(int64_t)>& sleeper_fn() {
-  static std::function<void(int64_t)> fn;
-  return fn;
-}
 
 TDateTime system_now() {
   using namespace std::chrono;
@@ -29,31 +23,27 @@ TDateTime system_now() {
   // 25569 days lie between 1899-12-30 and 1970-01-01.
   return 25569.0 + static_cast<double>(ms) / MSECS_PER_DAY;
 }
+
 } // namespace
 
-TDateTime Now() {
-  auto& fn = clock_fn();
-  return fn ? fn() : system_now();
-}
+TDateTime Now() { return clock_seams.now ? clock_seams.now() : system_now(); }
 
 int64_t monotonic_ms() {
-  auto& fn = clock_fn();
-  if (fn) return static_cast<int64_t>(std::nearbyint(fn() * MSECS_PER_DAY));
+  if (clock_seams.now) return static_cast<int64_t>(std::nearbyint(clock_seams.now() * MSECS_PER_DAY));
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void sleep_ms(int64_t ms) {
   if (ms <= 0) return;
-  auto& fn = sleeper_fn();
-  if (fn) {
-    fn(ms);
+  if (clock_seams.sleeper) {
+    clock_seams.sleeper(ms);
     return;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void set_clock(std::function<TDateTime()> now) { clock_fn() = std::move(now); }
-void set_sleeper(std::function<void(int64_t)> sleeper) { sleeper_fn() = std::move(sleeper); }
+void set_clock(std::function<TDateTime()> now) { clock_seams.now = std::move(now); }
+void set_sleeper(std::function<void(int64_t)> sleeper) { clock_seams.sleeper = std::move(sleeper); }
 
 } // namespace cuebench

@@ -24,4 +24,14 @@ void sleep_ms(int64_t ms);
 void set_clock(std::function<TDateTime()> now);
 void set_sleeper(std::function<void(int64_t)> sleeper);
 
+// Where the seams live; the engine's reset puts the real clock and delay back.
+struct ClockSeams {
+  std::function<TDateTime()> now;       // empty: the system clock
+  std::function<void(int64_t)> sleeper; // empty: a real wait
+  // Functions cannot be compared: two seams are alike when the same ones are replaced.
+  bool operator==(const ClockSeams& o) const { return !now == !o.now && !sleeper == !o.sleeper; }
+};
+
+extern ClockSeams clock_seams;
+
 } // namespace cuebench

@@ -6,26 +6,9 @@
 
 namespace cuebench {
 
-StringList MESSAGESSL;
-StringList RANGESL;
-std::array<TTriggerRec, TRIGGER_SLOTS> TRIGGERARRAY;
-int32_t CNTR = 0;
-int32_t BUFVAL = 3;
-bool STRIPCMD = true;
-
-TTriggerRec* trigger_slot(int32_t n) {
-  if (n < 1 || n > TRIGGER_SLOTS) return nullptr;
-  return &TRIGGERARRAY[static_cast<size_t>(n - 1)];
-}
+CommonUtils commonutils;
 
 void add_message(std::string line) { MESSAGESSL.push_back(std::move(line)); }
-
-void reset_commonutils() {
-  MESSAGESSL.clear();
-  RANGESL.clear();
-  for (CNTR = 1; CNTR <= TRIGGER_SLOTS; ++CNTR) TRIGGERARRAY[static_cast<size_t>(CNTR - 1)] = TTriggerRec{};
-  CNTR = TRIGGER_SLOTS;
-}
 
 std::string GETWORD(int32_t n, std::string_view s) {
   std::string_view rest = s;
@@ -164,13 +147,15 @@ size_t find_nocase(std::string_view hay, std::string_view needle, size_t from) {
   return std::string_view::npos;
 }
 
-std::string replace_all_nocase(std::string_view s, std::string_view what, std::string_view with) {
+namespace {
+
+// Replaces every occurrence of what that find locates from a position on.
+template <class Find>
+std::string replace_each(std::string_view s, std::string_view what, std::string_view with, Find find) {
   if (what.empty()) return std::string(s);
   std::string out;
   size_t pos = 0;
-  while (true) {
-    const size_t hit = find_nocase(s, what, pos);
-    if (hit == std::string_view::npos) break;
+  for (size_t hit = find(s, what, pos); hit != std::string_view::npos; hit = find(s, what, pos)) {
     out.append(s.substr(pos, hit - pos));
     out.append(with);
     pos = hit + what.size();
@@ -179,19 +164,15 @@ std::string replace_all_nocase(std::string_view s, std::string_view what, std::s
   return out;
 }
 
+} // namespace
+
+std::string replace_all_nocase(std::string_view s, std::string_view what, std::string_view with) {
+  return replace_each(s, what, with, find_nocase);
+}
+
 std::string replace_all(std::string_view s, std::string_view what, std::string_view with) {
-  if (what.empty()) return std::string(s);
-  std::string out;
-  size_t pos = 0;
-  while (true) {
-    const size_t hit = s.find(what, pos);
-    if (hit == std::string_view::npos) break;
-    out.append(s.substr(pos, hit - pos));
-    out.append(with);
-    pos = hit + what.size();
-  }
-  out.append(s.substr(pos));
-  return out;
+  return replace_each(s, what, with,
+                      [](std::string_view hay, std::string_view needle, size_t from) { return hay.find(needle, from); });
 }
 
 std::string trim_str(std::string_view s) {

@@ -1,39 +1,34 @@
 // Text, range and byte helpers that every layer uses to take command lines apart
-// and build OSC byte strings, plus the message list, the range list and the
-// trigger table. Positions and word numbers count from 1.
+// and build OSC byte strings, plus the message list and the range list. Positions
+// and word numbers count from 1.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "link/appvars.h"
-#include "link/clock.h"
 
 namespace cuebench {
 
-// Every engine part appends its reports here; the window moves them into a log.
-extern StringList MESSAGESSL;
-// Items of the last range list read by RANGESETUP.
-extern StringList RANGESL;
+// The COMMONUTILS module's values, each member holding its start-up value.
+struct CommonUtils {
+  // Every engine part appends its reports here; the window moves them into a log.
+  StringList MESSAGESSL;
+  // Items of the last range list read by RANGESETUP.
+  StringList RANGESL;
+  int32_t BUFVAL = 3;   // pause after each wave message, ms
+  bool STRIPCMD = true; // strip filler and unit words from command lines
 
-struct TTriggerRec {
-  TDateTime NEXTTIME = 0.0; // 0 = unarmed
-  std::string TIDBIT;       // command line; empty = slot empty
-  std::string REPEATSTR = "once";
-  std::string INTERVALSTR;
-  char KIND = 't';          // 't' trigger, 'c' countdown
+  bool operator==(const CommonUtils&) const = default;
 };
 
-inline constexpr int TRIGGER_SLOTS = 20;
-// Slots 1..20 live at indexes 0..19; use trigger_slot() for a checked look-up.
-extern std::array<TTriggerRec, TRIGGER_SLOTS> TRIGGERARRAY;
-TTriggerRec* trigger_slot(int32_t n);
-extern int32_t CNTR;
+extern CommonUtils commonutils;
 
-extern int32_t BUFVAL;  // pause after each wave message, ms
-extern bool STRIPCMD;   // strip filler and unit words from command lines
+inline StringList& MESSAGESSL = commonutils.MESSAGESSL;
+inline StringList& RANGESL = commonutils.RANGESL;
+inline int32_t& BUFVAL = commonutils.BUFVAL;
+inline bool& STRIPCMD = commonutils.STRIPCMD;
 
 // Appends one line to the message list.
 void add_message(std::string line);
@@ -65,7 +60,25 @@ std::string replace_all(std::string_view s, std::string_view what, std::string_v
 // Removes leading and trailing blanks and control characters.
 std::string trim_str(std::string_view s);
 
-// Resets the message list, range list and trigger table (start-up order).
-void reset_commonutils();
+// Applies edit to the parts of the line outside double quotes: names in quotes
+// (channel names, scene titles, trigger commands) are never rewritten.
+template <typename Edit>
+std::string outside_quotes(const std::string& line, Edit edit) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < line.size()) {
+    const size_t open = line.find('"', pos);
+    out += edit(line.substr(pos, open == std::string::npos ? std::string::npos : open - pos));
+    if (open == std::string::npos) break;
+    const size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) {
+      out += line.substr(open);
+      break;
+    }
+    out += line.substr(open, close - open + 1);
+    pos = close + 1;
+  }
+  return out;
+}
 
 } // namespace cuebench

@@ -11,16 +11,14 @@
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
-#include "model/reply_text.h"
 
 namespace cuebench {
 
+ReceiveState receive_state;
+
 namespace {
 
-ReceiveView* g_view = nullptr;
-
-// Only the first integer, float and string of a receive event are stored.
-bool g_first_int = true, g_first_float = true, g_first_str = true;
+ReplyTextStep g_reply_text_step = nullptr;
 
 std::string tilde(std::string_view data) {
   std::string out(data);
@@ -34,75 +32,147 @@ void add_value_text(const std::string& text, bool only_first) {
   else if (!only_first) VALUESTR += " " + text;
 }
 
-// Skips the data of a type that the console may send but the program does not show;
-// false when its size is unknown or the data runs out.
-bool skip_argument(OscReader& r, char letter) {
+// The next string of the datagram, up to its NUL; the position moves past the NUL and
+// its padding. A fault when the datagram ends first.
+DecodeStatus read_string(OscReader& r, std::string_view& out) {
+  out = {};
+  if (r.at_end()) return DecodeStatus::truncated;
+  const size_t nul = r.data.find('\0', r.pos);
+  if (nul == std::string_view::npos) {
+    out = r.data.substr(r.pos);
+    r.pos = r.data.size();
+    return DecodeStatus::no_terminator;
+  }
+  out = r.data.substr(r.pos, nul - r.pos);
+  const size_t next = (nul + 4) & ~size_t{3};
+  r.pos = next > r.data.size() ? r.data.size() : next;
+  return DecodeStatus::accepted;
+}
+
+DecodeStatus read_int(OscReader& r, int32_t& out) {
+  return PARSEINT(r, out) ? DecodeStatus::accepted : DecodeStatus::truncated;
+}
+
+// Steps over the data of a type that the console may send but the program does not
+// show.
+DecodeStatus skip_argument(OscReader& r, char letter) {
+  int32_t dummy = 0;
   switch (letter) {
     case 'T': case 'F': case 'N': case 'I': case '[': case ']':
-      return true;
-    case 'c': case 'r': case 'm': {
-      int32_t dummy;
-      return PARSEINT(r, dummy);
-    }
-    case 'h': case 't': case 'd': {
-      int32_t dummy;
-      return PARSEINT(r, dummy) && PARSEINT(r, dummy);
-    }
+      return DecodeStatus::accepted;
+    case 'c': case 'r': case 'm':
+      return read_int(r, dummy);
+    case 'h': case 't': case 'd':
+      if (const DecodeStatus s = read_int(r, dummy); s != DecodeStatus::accepted) return s;
+      return read_int(r, dummy);
     case 'S': {
-      bool ok = false;
-      PARSESTR(r, &ok);
-      return ok;
+      std::string_view symbol;
+      return read_string(r, symbol);
     }
     case 'b': {
       int32_t size = 0;
-      if (!PARSEINT(r, size) || size < 0 || static_cast<size_t>(size) > r.left()) return false;
+      if (!PARSEINT(r, size) || size < 0 || static_cast<size_t>(size) > r.left()) return DecodeStatus::truncated;
       const size_t padded = (static_cast<size_t>(size) + 3) & ~size_t{3};
       r.pos = padded > r.left() ? r.data.size() : r.pos + padded;
-      return true;
+      return DecodeStatus::accepted;
     }
     default:
-      return false;
+      return DecodeStatus::unknown_letter;
   }
+}
+
+DecodeStatus read_argument(OscReader& r, char letter, OscDatagram& out) {
+  OscDatagram::Value v{letter, 0, 0.0f, {}};
+  DecodeStatus s = DecodeStatus::accepted;
+  if (letter == 'i') s = read_int(r, v.i);
+  else if (letter == 'f') s = PARSEFLOAT(r, v.f) ? DecodeStatus::accepted : DecodeStatus::truncated;
+  else if (letter == 's') s = read_string(r, v.s);
+  else return skip_argument(r, letter);
+  if (s == DecodeStatus::accepted) out.values.push_back(v);
+  return s;
 }
 
 } // namespace
 
-void set_receive_view(ReceiveView* view) { g_view = view; }
-ReceiveView* receive_view() { return g_view; }
+void set_receive_view(ReceiveView* view) { receive_state.view = view; }
+ReceiveView* receive_view() { return receive_state.view; }
+
+void set_reply_text_step(ReplyTextStep step) { g_reply_text_step = step; }
+ReplyTextStep reply_text_step() { return g_reply_text_step; }
 
 void begin_receive_event() {
   OSCCLEARVALUES();
   UDPCONNECTED = true;
-  g_first_int = g_first_float = g_first_str = true;
+  receive_state.first_int = receive_state.first_float = receive_state.first_str = true;
 }
 
-void decode_datagram(std::string_view datagram) {
+std::string_view decode_status_name(DecodeStatus status) {
+  switch (status) {
+    case DecodeStatus::accepted: return "accepted";
+    case DecodeStatus::empty: return "empty";
+    case DecodeStatus::no_address: return "no address";
+    case DecodeStatus::bundle: return "bundle";
+    case DecodeStatus::no_terminator: return "no terminator";
+    case DecodeStatus::truncated: return "truncated";
+    case DecodeStatus::unknown_letter: return "unknown letter";
+  }
+  return "unknown status";
+}
+
+DecodeStatus parse_datagram(std::string_view datagram, OscDatagram& out) {
+  out.status = DecodeStatus::accepted;
+  out.address = {};
+  out.types.clear();
+  out.args_at = 0;
+  out.values.clear();
+  // The first fault found is the one reported.
+  auto fault = [&out](DecodeStatus s) {
+    if (out.status == DecodeStatus::accepted) out.status = s;
+  };
+  if (datagram.empty()) return out.status = DecodeStatus::empty;
+
+  OscReader r{datagram, 0};
+  std::string_view address;
+  if (const DecodeStatus s = read_string(r, address); s != DecodeStatus::accepted) return out.status = s;
+  // The X32's node replies come without the slash.
+  if (address.empty() || (address[0] != '/' && address != "node"))
+    return out.status = address == "#bundle" ? DecodeStatus::bundle : DecodeStatus::no_address;
+  out.address = address;
+
+  // The type tag is optional in practice: some consoles answer "/info" without one.
+  out.args_at = r.pos;
+  if (!r.at_end() && datagram[r.pos] == ',') {
+    std::string_view tag;
+    fault(read_string(r, tag));
+    for (char c : tag)
+      if (c != ',') out.types += c;
+    out.args_at = r.pos;
+  }
+
+  for (char letter : out.types) {
+    const DecodeStatus s = read_argument(r, letter, out);
+    if (s != DecodeStatus::accepted) {
+      fault(s);
+      break;
+    }
+  }
+  return out.status;
+}
+
+DecodeStatus decode_datagram(std::string_view datagram) {
   RECEIVESTR = std::string(datagram);
   RECLENGTH = static_cast<int32_t>(datagram.size());
   TILDESTR = tilde(datagram);
-  OscReader r{datagram, 0};
 
-  bool ok = false;
-  std::string address = PARSESTR(r, &ok);
+  OscDatagram d;
+  parse_datagram(datagram, d);
   // Bundles and datagrams without a proper address are dropped.
-  if (!ok || address.empty()) return;
-  if (address == "node") address = "/node";
-  if (address[0] != '/') return;
-  COMMANDSTR = address;
-
-  // The type tag is optional in practice: some consoles answer "/info" without one.
-  std::string types;
-  const size_t after_address = r.pos;
-  if (!r.at_end() && datagram[r.pos] == ',') {
-    const std::string tag = PARSESTR(r, &ok);
-    for (char c : tag)
-      if (c != ',') types += c;
-  }
-  TYPESTR = types;
-  const bool has_tag = r.pos != after_address;
+  if (d.address.empty()) return d.status;
+  COMMANDSTR = d.address == "node" ? std::string("/node") : std::string(d.address);
+  TYPESTR = d.types;
 
   if (COMMANDSTR == "/info") {
-    VALUESTR = std::string(datagram.substr(has_tag ? r.pos : after_address));
+    VALUESTR = std::string(datagram.substr(d.args_at));
     for (char& c : VALUESTR)
       if (c == '\0') c = ' ';
     const std::string trimmed = trim_str(VALUESTR);
@@ -129,57 +199,48 @@ void decode_datagram(std::string_view datagram) {
     ++EXPECTED_REPLIES;
     const bool brackets = wing && !SUSPENDMULTI;
     const bool only_first = wing && SUSPENDMULTI && (TYPESTR == "sff" || TYPESTR == "sfi");
-    for (char letter : TYPESTR) {
-      if (r.at_end() && letter != 'T' && letter != 'F' && letter != 'N' && letter != 'I') break;
-      if (letter == 'f') {
-        float v = 0;
-        if (!PARSEFLOAT(r, v)) break;
-        std::string text = reply_float_text(v);
-        if (g_first_float) FVALUE = v, g_first_float = false;
+    for (const OscDatagram::Value& v : d.values) {
+      if (v.letter == 'f') {
+        std::string text = reply_float_text(v.f);
+        if (receive_state.first_float) FVALUE = v.f, receive_state.first_float = false;
         add_value_text(brackets ? "[" + text + "]" : text, only_first);
-      } else if (letter == 'i') {
-        int32_t v = 0;
-        if (!PARSEINT(r, v)) break;
-        std::string text = int_to_str(v);
-        if (g_first_int) IVALUE = v, g_first_int = false;
+      } else if (v.letter == 'i') {
+        std::string text = int_to_str(v.i);
+        if (receive_state.first_int) IVALUE = v.i, receive_state.first_int = false;
         add_value_text(brackets ? "[" + text + "]" : text, only_first);
-      } else if (letter == 's') {
-        bool str_ok = false;
-        std::string v = PARSESTR(r, &str_ok);
-        if (!str_ok) break; // a string cut off by the datagram's end is not a value
-        if (g_first_str) SVALUE = v, g_first_str = false;
-        add_value_text(v, only_first);
-      } else if (!skip_argument(r, letter)) {
-        break;
+      } else {
+        if (receive_state.first_str) SVALUE = std::string(v.s), receive_state.first_str = false;
+        add_value_text(std::string(v.s), only_first);
       }
     }
   }
 
-  if (REALVALUES && !wing) {
-    OSCRET2REALVALUE();
+  if (REALVALUES && !wing && g_reply_text_step) {
+    g_reply_text_step();
     if (!REALSTR.empty()) VALUESTR = REALSTR;
   }
 
-  if (g_view) {
-    g_view->set_reply_labels(COMMANDSTR, "," + TYPESTR, VALUESTR);
-    switch (g_view->record_format()) {
+  if (receive_state.view) {
+    receive_state.view->set_reply_labels(COMMANDSTR, "," + TYPESTR, VALUESTR);
+    switch (receive_state.view->record_format()) {
       case 1:
-        g_view->add_log_line("Recd: " + TILDESTR);
-        g_view->add_log_line("Value: " + VALUESTR);
+        receive_state.view->add_log_line("Recd: " + TILDESTR);
+        receive_state.view->add_log_line("Value: " + VALUESTR);
         break;
       case 2:
-        g_view->add_log_line("Recd: " + STRTOHEX(RECEIVESTR, "", " "));
-        g_view->add_log_line("Value: " + VALUESTR);
+        receive_state.view->add_log_line("Recd: " + STRTOHEX(RECEIVESTR, "", " "));
+        receive_state.view->add_log_line("Value: " + VALUESTR);
         break;
       default:
-        g_view->add_log_line("Recd: " + COMMANDSTR + " ," + TYPESTR + " " + VALUESTR);
+        receive_state.view->add_log_line("Recd: " + COMMANDSTR + " ," + TYPESTR + " " + VALUESTR);
         break;
     }
     if (CHATMODE) {
-      g_view->add_chat_line("Value returned is: " + VALUESTR);
+      receive_state.view->add_chat_line("Value returned is: " + VALUESTR);
       CHATMODE = false;
     }
   }
+  return d.status;
 }
 
 void LTOSCRECEIVE() {
@@ -190,12 +251,12 @@ void LTOSCRECEIVE() {
   while (LUDP->GetMessage(datagram) != 0) {
     decode_datagram(datagram);
     osc_delay_wait(static_cast<int32_t>(static_cast<uint16_t>(DTIME + 10)));
-    if (g_view) g_view->pump_events();
+    if (receive_state.view) receive_state.view->pump_events();
   }
 }
 
 void LTOSCERROR(const std::string& message) {
-  if (g_view) g_view->add_log_line("Error: " + message);
+  if (receive_state.view) receive_state.view->add_log_line("Error: " + message);
 }
 
 } // namespace cuebench

@@ -1,5 +1,6 @@
 #include "link/osc_sender.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,11 +10,12 @@
 #include "link/number_parse.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
+#include "link/scoped_value.h"
 #include "link/udp_component.h"
 
 namespace cuebench {
 
-int64_t EXPECTED_REPLIES = 0;
+SenderState sender_state;
 
 void osc_delay_wait(int32_t ms) {
   // A negative or huge delay must never freeze the program.
@@ -72,9 +74,13 @@ bool take_value_word(std::string& left, std::string& word) {
 }
 
 // Several type letters: each of "i", "f", "s" takes the next value word; "T", "F", "N"
-// and "I" carry no data and take none. Any other letter would put a malformed packet
-// on the wire, so the whole message is refused.
-bool encode_words(const std::string& types, const std::vector<std::string>& words, std::string& packet) {
+// and "I" carry no data and take none. A word that is missing or does not convert
+// leaves the packet the bare address, which the console takes as a harmless read. Any
+// other letter would put a malformed packet on the wire, so the whole message is
+// refused and nothing goes out.
+enum class Encoded { whole, bare_address, refused };
+
+Encoded encode_words(const std::string& types, const std::vector<std::string>& words, std::string& packet) {
   std::string args;
   size_t next = 0;
   bool missing = false, mismatch = false, unsupported = false;
@@ -104,10 +110,11 @@ bool encode_words(const std::string& types, const std::vector<std::string>& word
   }
   if (mismatch) add_message("Error: One of the values do not match one of the types");
   if (unsupported) add_message("Error: The type letters ," + types + " hold a type that cannot be sent");
-  if (missing || mismatch || unsupported) return false;
+  if (unsupported) return Encoded::refused;
+  if (missing || mismatch) return Encoded::bare_address;
   packet += PADSTR("," + types);
   packet += args;
-  return true;
+  return Encoded::whole;
 }
 
 // The value words of SVALUE for several type letters.
@@ -115,7 +122,7 @@ bool encode_several(std::string& packet) {
   std::vector<std::string> words;
   std::string left = SVALUE, word;
   while (take_value_word(left, word)) words.push_back(word);
-  return encode_words(TYPESTR, words, packet);
+  return encode_words(TYPESTR, words, packet) != Encoded::refused;
 }
 
 bool address_sendable() {
@@ -141,6 +148,62 @@ void finish_send(const std::string& packet, bool sendable) {
 }
 
 std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'}; }
+
+// The program's read-then-compute types "t", "r", "p", "d" and "w": the value the
+// reply will replace starts from zero, the bare address goes out as a read, and the
+// new value is computed from the reply and appended as an "i", "f" or "s". False
+// when the console did not answer (sending on): nothing is made up from a zero.
+bool read_then_compute(char letter, const std::string& address, std::string& packet) {
+  const char sent = letter == 't' || letter == 'r' ? 'i' : letter == 'w' ? 's' : 'f';
+  double delta = 0.0; // "w": the change, read before the reply overwrites SVALUE
+  if (sent == 'i') IVALUE = 0;
+  else if (sent == 'f') FVALUE = 0.0f;
+  else {
+    if (!try_str_to_double(SVALUE, delta)) delta = 0.0;
+    SVALUE.clear();
+  }
+
+  if (!read_query(address) && SENDOSC) {
+    report_no_reply(COMMANDSTR);
+    // A percentage keeps the read's empty type, as when it has nothing to change.
+    if (letter != 'p') TYPESTR = std::string(1, sent);
+    return false;
+  }
+
+  switch (letter) {
+    case 't':
+      IVALUE = IVALUE == INT32_MAX ? TMIN : IVALUE + 1;
+      if (IVALUE > TMAX) IVALUE = TMIN;
+      break;
+    case 'r':
+      IVALUE = IVALUE == INT32_MIN ? TMAX : IVALUE - 1;
+      if (IVALUE < TMIN) IVALUE = TMAX;
+      break;
+    case 'p':
+      // A parameter at 0 cannot change by a percentage: the bare address goes out as a read.
+      if (FVALUE == 0.0f || !std::isfinite(FVALUE)) return true;
+      if (PVALUE > 1.0f || PVALUE < -1.0f) PVALUE = PVALUE / 100.0f;
+      FVALUE = std::clamp(FVALUE * PVALUE + FVALUE, 0.0f, 1.0f);
+      break;
+    case 'd': {
+      float level = OSC2LEVEL(FVALUE) + DVALUE;
+      if (!(level >= -90.0f)) level = -90.0f;
+      if (level > 10.0f) level = 10.0f;
+      FVALUE = LEVEL2OSC(level);
+      break;
+    }
+    case 'w': {
+      double current = 0.0;
+      if (!try_str_to_double(SVALUE, current)) current = 0.0;
+      SVALUE = shortest_number_text(STYPE == "I" ? current + delta : current - delta);
+      break;
+    }
+  }
+  TYPESTR = std::string(1, sent);
+  packet += type_tag(sent);
+  packet += sent == 'i' ? int_be(IVALUE) : sent == 'f' ? float_be(FVALUE) : PADSTR(SVALUE);
+  return true;
+}
 
 } // namespace
 
@@ -177,62 +240,11 @@ void OSCSENDMSG() {
         break;
       }
       case 't':
-      case 'r': {
-        const bool up = TYPESTR[0] == 't';
-        IVALUE = 0;
-        const bool answered = read_query(address);
-        if (SENDOSC && !answered) {
-          report_no_reply(COMMANDSTR);
-          sendable = false;
-          TYPESTR = "i";
-          break;
-        }
-        if (up) {
-          IVALUE = IVALUE == INT32_MAX ? TMIN : IVALUE + 1;
-          if (IVALUE > TMAX) IVALUE = TMIN;
-        } else {
-          IVALUE = IVALUE == INT32_MIN ? TMAX : IVALUE - 1;
-          if (IVALUE < TMIN) IVALUE = TMAX;
-        }
-        TYPESTR = "i";
-        packet += type_tag('i') + int_be(IVALUE);
+      case 'r':
+      case 'p':
+      case 'd':
+        sendable = read_then_compute(TYPESTR[0], address, packet);
         break;
-      }
-      case 'p': {
-        FVALUE = 0.0f;
-        const bool answered = read_query(address);
-        if (SENDOSC && !answered) {
-          report_no_reply(COMMANDSTR);
-          sendable = false;
-          break;
-        }
-        // A parameter at 0 cannot change by a percentage: the bare address goes out as a read.
-        if (FVALUE == 0.0f || !std::isfinite(FVALUE)) break;
-        if (PVALUE > 1.0f || PVALUE < -1.0f) PVALUE = PVALUE / 100.0f;
-        FVALUE = FVALUE * PVALUE + FVALUE;
-        if (FVALUE < 0.0f) FVALUE = 0.0f;
-        if (FVALUE > 1.0f) FVALUE = 1.0f;
-        TYPESTR = "f";
-        packet += type_tag('f') + float_be(FVALUE);
-        break;
-      }
-      case 'd': {
-        FVALUE = 0.0f;
-        const bool answered = read_query(address);
-        if (SENDOSC && !answered) {
-          report_no_reply(COMMANDSTR);
-          sendable = false;
-          TYPESTR = "f";
-          break;
-        }
-        float level = OSC2LEVEL(FVALUE) + DVALUE;
-        if (!(level >= -90.0f)) level = -90.0f;
-        if (level > 10.0f) level = 10.0f;
-        FVALUE = LEVEL2OSC(level);
-        TYPESTR = "f";
-        packet += type_tag('f') + float_be(FVALUE);
-        break;
-      }
       case 'l':
         FVALUE = LIN2OSC(LVALUE, MINVALUE, MAXVALUE);
         TYPESTR = "f";
@@ -243,31 +255,14 @@ void OSCSENDMSG() {
         }
         packet += type_tag('f') + float_be(FVALUE);
         break;
-      case 'w': {
-        double delta = 0.0;
-        if (!try_str_to_double(SVALUE, delta)) delta = 0.0;
-        SVALUE.clear();
-        const bool answered = read_query(address);
-        if (SENDOSC && !answered) {
-          report_no_reply(COMMANDSTR);
-          sendable = false;
-          TYPESTR = "s";
-          break;
-        }
-        double current = 0.0;
-        if (!try_str_to_double(SVALUE, current)) current = 0.0;
-        const double next = STYPE == "I" ? current + delta : current - delta;
-        SVALUE = shortest_number_text(next);
-        TYPESTR = "s";
-        packet += type_tag('s') + PADSTR(SVALUE);
+      case 'w':
+        sendable = read_then_compute('w', address, packet);
         break;
-      }
       default:
         break; // an unknown letter goes as the bare address, which the console reads as a query
     }
   } else {
     sendable = encode_several(packet);
-    if (!sendable) packet = address;
   }
   finish_send(packet, sendable);
 }
@@ -277,16 +272,18 @@ void send_value_words(const std::string& address, const std::string& types, cons
   TYPESTR = types;
   if (!address_sendable()) return;
   std::string packet = PADSTR(COMMANDSTR);
-  const bool sendable = encode_words(types, words, packet);
+  // Words the program composed itself go out whole or not at all.
+  const bool sendable = encode_words(types, words, packet) == Encoded::whole;
   finish_send(sendable ? packet : PADSTR(COMMANDSTR), sendable);
 }
 
 std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, int32_t value) {
   COMMANDSTR = address;
-  const std::string saved_type = TYPESTR;
-  TYPESTR.clear();
-  const bool answered = send_query();
-  TYPESTR = saved_type;
+  bool answered = false;
+  {
+    const ScopedSet query(TYPESTR, std::string{});
+    answered = send_query();
+  }
   if (!answered) {
     if (SENDOSC) report_no_reply(address);
     return std::nullopt;
@@ -304,18 +301,11 @@ std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, 
 }
 
 int32_t GETFXTYPE(const std::string& slot) {
-  const std::string saved_cmd = COMMANDSTR, saved_type = TYPESTR;
-  const int32_t saved_i = IVALUE;
-  const float saved_f = FVALUE;
+  const ScopedValues saved(COMMANDSTR, TYPESTR, IVALUE, FVALUE);
   COMMANDSTR = "/fx/" + slot + "/type";
   TYPESTR.clear();
   IVALUE = 0;
-  const int32_t result = send_query() ? IVALUE : -1;
-  COMMANDSTR = saved_cmd;
-  TYPESTR = saved_type;
-  IVALUE = saved_i;
-  FVALUE = saved_f;
-  return result;
+  return send_query() ? IVALUE : -1;
 }
 
 } // namespace cuebench

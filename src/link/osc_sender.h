@@ -25,9 +25,18 @@ std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, 
 // FX type number of a slot as the console reports it; -1 when nothing answers.
 int32_t GETFXTYPE(const std::string& slot);
 
-// Number of expected replies decoded so far; a read-then-compute type compares it
-// around its query to know whether the console answered.
-extern int64_t EXPECTED_REPLIES;
+// The sender's own value: the number of expected replies decoded so far; a
+// read-then-compute type compares it around its query to know whether the console
+// answered.
+struct SenderState {
+  int64_t EXPECTED_REPLIES = 0;
+
+  bool operator==(const SenderState&) const = default;
+};
+
+extern SenderState sender_state;
+
+inline int64_t& EXPECTED_REPLIES = sender_state.EXPECTED_REPLIES;
 
 // Sends the current message (normally a query) and tells whether the console's
 // answer to its address was decoded; false with sending off.

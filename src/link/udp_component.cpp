@@ -94,12 +94,16 @@ bool TLUdp::drain() {
     const auto from_port = static_cast<uint16_t>(dg.senderPort());
     if (searching_) {
       // The first console that answers from the searched port becomes the peer.
-      if (from_port != peer_port_) continue;
+      if (from_port != peer_port_) {
+        ++dropped_from_strangers_;
+        continue;
+      }
       bool ok = false;
       const quint32 v4 = from.toIPv4Address(&ok);
       peer_host_ = (ok ? QHostAddress(v4) : from).toString().toStdString();
       searching_ = false;
     } else if (from_port != peer_port_ || !same_host(from, QHostAddress(QString::fromStdString(peer_host_)))) {
+      ++dropped_from_strangers_;
       continue;
     }
     const QByteArray data = dg.data();

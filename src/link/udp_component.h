@@ -47,6 +47,9 @@ public:
   uint16_t PeerPort() const { return peer_port_; }
   // Local port the socket is bound to (0 when closed).
   uint16_t local_port() const;
+  // Datagrams dropped since the component was made because they came from someone
+  // other than the peer; the decoder never sees them.
+  int64_t dropped_from_strangers() const { return dropped_from_strangers_; }
 
   std::function<void()> OnReceive;
   std::function<void(const std::string&)> OnError;
@@ -65,6 +68,7 @@ private:
   bool searching_ = false;
   int32_t timeout_ms_ = 100;
   bool in_receive_ = false;
+  int64_t dropped_from_strangers_ = 0;
 };
 
 } // namespace cuebench

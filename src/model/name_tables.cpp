@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "fx/fx_types.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_format.h"
@@ -12,13 +13,7 @@
 
 namespace cuebench {
 
-int32_t SPKVAL = 0;
-std::string DELUNIT;
-
-void reset_name_tables() {
-  SPKVAL = 0;
-  DELUNIT.clear();
-}
+NameTableState name_table_state;
 
 int32_t name_index(NameTable table, std::string_view name) {
   for (size_t i = 0; i < table.size(); ++i)
@@ -268,9 +263,8 @@ std::string ENUM2TEXT(int32_t value, std::string_view address) {
         break;
       case Show::OnOff: text = value == 1 ? "on" : "off"; break;
       case Show::FxType:
-        // FX type names (slots 1-4 and 5-8 have separate lists) belong to the FX
-        // catalogue, which is not linked in here yet: an FX type shows no name.
-        text.clear();
+        // Slots 1-4 and 5-8 have separate lists; the slot is the address's fifth character.
+        text = fx_type_name(fx_address_slot(address), value);
         break;
       case Show::DelayTime: show_delay_time(text); break;
     }

@@ -60,12 +60,20 @@ int32_t name_index(NameTable table, std::string_view name);
 // The entry at position value; empty for a value outside the table (negative included).
 std::string_view name_at(NameTable table, int32_t value);
 
-// The iQ speaker type read before a model request (1..6 select a model table).
-extern int32_t SPKVAL;
-// Unit of the last delay-time query: "ms", "m" or "ft"; empty until one is made.
-extern std::string DELUNIT;
-// Puts SPKVAL and DELUNIT back to their start-up values.
-void reset_name_tables();
+// Values the X32 output routing leaves for the reply texts, at their start-up values.
+struct NameTableState {
+  // The iQ speaker type read before a model request (1..6 select a model table).
+  int32_t SPKVAL = 0;
+  // Unit of the last delay-time query: "ms", "m" or "ft"; empty until one is made.
+  std::string DELUNIT;
+
+  bool operator==(const NameTableState&) const = default;
+};
+
+extern NameTableState name_table_state;
+
+inline int32_t& SPKVAL = name_table_state.SPKVAL;
+inline std::string& DELUNIT = name_table_state.DELUNIT;
 
 // Name to console value for the list key (cut to five letters) under STYPE:
 // "S" looks the name up (position, or -1 with "Incorrect value" in the message list and

@@ -19,6 +19,5 @@ void AIRGLOBALCONFIGPROCESS(const std::string&) { report_area_not_available("glo
 void FXSLOTPROCESS(const std::string&, const std::string&) { report_area_not_available("fx"); }
 void DP48PROCESS(const std::string&) { report_area_not_available("dp48"); }
 void CONFIGPROCESS(const std::string&) { report_area_not_available("config"); }
-void WGETSETCHGCMD(const std::string&) { report_area_not_available("Wing"); }
 
 } // namespace cuebench

@@ -2,6 +2,8 @@
 
 #include "language/interpreter.h"
 #include "language/memory_slots.h"
+#include "language/settings_commands.h"
+#include "language/triggers.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"

@@ -1,13 +1,14 @@
 // The request dispatcher: get/set/change/toggle/increase/decrease/store lines
-// about one area of a console become OSC messages (GETSETCHGCMD, declared with
-// the other command routines).
+// about one area of a console become OSC messages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-#include "language/commands.h"
-
 namespace cuebench {
+
+// Runs one get/set/change/toggle/increase/decrease/store line under STYPE.
+void GETSETCHGCMD(const std::string& line);
 
 // Index text of index n for the area word (first four letters of word 2, lower case)
 // in the current family.

@@ -1,7 +1,7 @@
 // The program: one main window on the one user-interface thread.
 #include <QApplication>
 
-#include "link/appvars.h"
+#include "engine.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
 #include "ui/unit1.h"

@@ -1,5 +1,6 @@
 #include "ui/window_state.h"
 
+#include "engine.h"
 #include "ui/dialogs.h"
 
 #ifndef CUEBENCH_VERSION
@@ -23,6 +24,10 @@ int32_t& PULEFT = window_state.pu_left;
 int32_t& PUTOP = window_state.pu_top;
 int32_t& PUWIDTH = window_state.pu_width;
 int32_t& PUHEIGHT = window_state.pu_height;
+
+void run_tidbit_command(const std::string& line) {
+  if (window_state.tidbit_runner) window_state.tidbit_runner(line);
+}
 
 std::string program_version() { return CUEBENCH_VERSION; }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/interpreter.h"
 #include "link/appvars.h"
 
 namespace cuebench {
@@ -29,6 +30,9 @@ struct WindowState {
   int32_t pu_top = 100;
   int32_t pu_width = 220;
   int32_t pu_height = 140;
+  // Where the window hands a command line of the language (a custom button's, the
+  // chat's): the interpreter, unless a test put its own recorder here.
+  void (*tidbit_runner)(const std::string& line) = &RUNTIDBITCMD;
   bool operator==(const WindowState&) const = default;
 };
 extern WindowState window_state;
@@ -46,6 +50,9 @@ extern int32_t& PUTOP;
 extern int32_t& PUWIDTH;
 extern int32_t& PUHEIGHT;
 inline constexpr std::string_view NOTCONNECTEDSTR = "Could not connect";
+
+// Runs one command line through window_state.tidbit_runner.
+void run_tidbit_command(const std::string& line);
 
 // The program's version text.
 std::string program_version();

@@ -96,9 +96,10 @@ TEST_F(FxReplyText, TypeAndSourceNamesFollowTheSlot) {
       {"", 1, ""},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.address << " " << c.value);
     FXTYPEIDX = 12;
-    EXPECT_EQ(reply(c.address, 0.0f, c.value), c.text) << c.address << " " << c.value;
-    EXPECT_EQ(FXTYPEIDX, -1) << c.address;
+    EXPECT_EQ(reply(c.address, 0.0f, c.value), c.text);
+    EXPECT_EQ(FXTYPEIDX, -1);
   }
 }
 
@@ -140,7 +141,10 @@ TEST_F(FxReplyText, EveryParameterNumberOfAGraphicEqIsABandGain) {
 
 TEST_F(FxReplyText, AddressesWithoutAParameterNumberGiveNothing) {
   const char* short_addresses[] = {"/fx/1/par", "/fx/1/par/", "/fx/1/par/x1", "/fx/1/par/1x", "/fx/1/par/-1"};
-  for (const char* a : short_addresses) EXPECT_EQ(par_reply(1, 27, a, 1.0f), "") << a;
+  for (const char* a : short_addresses) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(par_reply(1, 27, a, 1.0f), "");
+  }
   // One digit is as many as the address has.
   EXPECT_EQ(par_reply(1, 27, "/fx/1/par/7", 1.0f), "15 db");
   EXPECT_EQ(par_reply(1, 27, "/FX/1/PAR/07", 1.0f), "15 db");
@@ -176,8 +180,10 @@ TEST_F(FxReplyText, ChoicesAreRangeChecked) {
       {6, "/fx/1/par/04", 1, "On"},
       {6, "/fx/1/par/04", -7, "On"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(par_reply(1, c.type, c.address, 0.0f, c.value), c.text) << c.type << c.address << " " << c.value;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << c.address << " " << c.value);
+    EXPECT_EQ(par_reply(1, c.type, c.address, 0.0f, c.value), c.text);
+  }
 }
 
 TEST_F(FxReplyText, DualTypesRepeatTheFirstSide) {
@@ -201,7 +207,10 @@ TEST(FxPattern, FourListsRangeChecked) {
       {4, 8, "3"},   {4, 9, ""},   {4, -1, ""},   {0, 0, ""},    {5, 0, ""},    {-1, 0, ""},
       {INT_MIN, 0, ""}, {1, INT_MAX, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(FXPATTERN(c.list, c.index), c.text) << c.list << " " << c.index;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.list << " " << c.index);
+    EXPECT_EQ(FXPATTERN(c.list, c.index), c.text);
+  }
 }
 
 TEST(FxReplyTables, OneTablePerCatalogueType) {

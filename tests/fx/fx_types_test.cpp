@@ -40,7 +40,10 @@ TEST(FxTypes, SlotTypesMapOntoTheCatalogue) {
       {0, 27},  {11, 38}, {12, 41}, {29, 58}, {30, 15},      {31, 17},      {32, 19},
       {33, 20}, {-1, -1}, {34, -1}, {99, -1}, {INT_MIN, -1}, {INT_MAX, -1},
   };
-  for (auto [slot_type, catalogue] : cases) EXPECT_EQ(SLOTTYPE2FXTYPE(slot_type), catalogue) << slot_type;
+  for (auto [slot_type, catalogue] : cases) {
+    SCOPED_TRACE(slot_type);
+    EXPECT_EQ(SLOTTYPE2FXTYPE(slot_type), catalogue);
+  }
 }
 
 TEST(FxTypes, OnlySlotsOneToFourHoldTheOtherTypes) {
@@ -70,9 +73,15 @@ TEST(FxTypes, NameLookupsAreRangeChecked) {
   EXPECT_EQ(fx_source_name(1, 17), "Main MC");
   EXPECT_EQ(fx_source_name(5, 55), "Main LR");
   const std::pair<int32_t, int32_t> outside[] = {{1, 61}, {4, -1}, {5, 34}, {8, INT_MIN}, {0, 0}, {9, 0}, {-3, 1}};
-  for (auto [slot, n] : outside) EXPECT_EQ(fx_type_name(slot, n), "") << slot << " " << n;
+  for (auto [slot, n] : outside) {
+    SCOPED_TRACE(testing::Message() << slot << " " << n);
+    EXPECT_EQ(fx_type_name(slot, n), "");
+  }
   const std::pair<int32_t, int32_t> no_source[] = {{1, 18}, {4, -1}, {5, 57}, {7, INT_MAX}, {0, 1}, {9, 1}};
-  for (auto [slot, n] : no_source) EXPECT_EQ(fx_source_name(slot, n), "") << slot << " " << n;
+  for (auto [slot, n] : no_source) {
+    SCOPED_TRACE(testing::Message() << slot << " " << n);
+    EXPECT_EQ(fx_source_name(slot, n), "");
+  }
 }
 
 } // namespace

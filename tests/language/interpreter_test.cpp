@@ -46,7 +46,10 @@ TEST(Interpreter, LinesAsTheDispatcherGetsThem) {
       {"set ch 1 fader -10 dbfs", "set ch 1 fader -10 dbfs"},
       {"set ch 1 name \"unclosed to db", "set ch 1 name \"unclosed to db"},
   };
-  for (const Case& c : cases) EXPECT_EQ(prepared(c.line), c.becomes) << c.line;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(prepared(c.line), c.becomes);
+  }
 }
 
 TEST(Interpreter, StrippingCanBeSwitchedOff) {
@@ -66,22 +69,24 @@ TEST(Interpreter, OperationLetters) {
       {"add scene 3", "S"},        {"toggle ch 1 mute", "T"}, {"store ch 1 fader", "O"},
       {"increase ch 1 gain 3", "I"}, {"get ch 1 fader", "G"}, {"decrease ch 1 pan 30", "D"},
       {"change ch 1 fader 3", "C"}, {"raise ch 1 fader 3", "I"}, {"lower ch 1 fader to -5", "S"},
-      {"recall 2 tid", ""},        {"#1.10# \"My tidbit\"", ""}, {" set ch 1", ""},
+      {"recall 2", ""},            {"#1.10# \"My tidbit\"", ""}, {" set ch 1", ""},
       {"", ""},                    {"nonsense words", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     STYPE = "X";
     MESSAGESSL.clear();
     RUNTIDBITCMD(c.line);
-    EXPECT_EQ(STYPE, c.stype) << c.line;
+    EXPECT_EQ(STYPE, c.stype);
   }
 }
 
 TEST(Interpreter, SilentLines) {
   for (const char* line : {"#1.10# \"My tidbit\"", " set ch 1 fader 0", "", "hello there", "setx ch 1"}) {
+    SCOPED_TRACE(line);
     MESSAGESSL.clear();
     RUNTIDBITCMD(line);
-    EXPECT_TRUE(MESSAGESSL.empty()) << line;
+    EXPECT_TRUE(MESSAGESSL.empty());
   }
 }
 
@@ -103,7 +108,8 @@ TEST(Interpreter, TimingVerbs) {
   EXPECT_EQ(waits, (std::vector<int64_t>{500, 65535}));
 
   for (const char* bad : {"pause x", "pause", "delay", "buffer 1.5", "delay 0x10"}) {
-    EXPECT_THROW(RUNTIDBITCMD(bad), EConvertError) << bad;
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(RUNTIDBITCMD(bad), EConvertError);
   }
   try {
     RUNTIDBITCMD("pause x");
@@ -113,7 +119,7 @@ TEST(Interpreter, TimingVerbs) {
 }
 
 TEST(Interpreter, CommandsNotBuiltYetSaySo) {
-  RUNTIDBITCMD("recall 2 tid");
+  RUNTIDBITCMD("taptempo 1 delay");
   ASSERT_EQ(MESSAGESSL.size(), 1u);
   EXPECT_EQ(MESSAGESSL[0].rfind("Error: ", 0), 0u);
 }

@@ -207,6 +207,7 @@ TEST(SnippetLine, TidbitLinesAsSnippetLines) {
       {"/ch/01/config/name ,s Vocal", "/ch/01/config/name \"Vocal\""},
       {"/ch/01/config/name ,s \"Lead Vox\"", "/ch/01/config/name \"Lead Vox\""},
       {"/ch/01/config/color ,i 3", "/ch/01/config/color YELLOW"},
+      {"/-prefs/clockrate ,i 1", "/-prefs/clockrate 1"}, // not "Clock rate is 44.1 kHz"
       {"mute ch 2", std::nullopt},
       {"node ch/01/mix", std::nullopt},
       {"/ch/01/mix/fader", std::nullopt},

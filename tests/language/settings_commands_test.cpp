@@ -55,12 +55,13 @@ TEST(SettingsCommands, DelayChangers) {
       {FADEDELAYCHG, &FADEDELAY, 90, "-1", "S", 0},
   };
   for (const DelayCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " " << c.op << " " << c.value);
     *c.setting = c.start;
     MESSAGESSL.clear();
     c.changer(c.value, c.op);
-    EXPECT_EQ(*c.setting, c.expected) << c.start << " " << c.op << " " << c.value;
+    EXPECT_EQ(*c.setting, c.expected);
     if (std::string(c.op) != "G") {
-      EXPECT_TRUE(MESSAGESSL.empty()) << c.op << " " << c.value;
+      EXPECT_TRUE(MESSAGESSL.empty());
     }
   }
 }
@@ -100,12 +101,13 @@ TEST(SettingsCommands, SwitchChangers) {
   };
   for (const Setting& s : settings) {
     for (const SwitchCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << s.on_text << " " << c.op << " '" << c.value << "'");
       *s.flag = c.start;
       MESSAGESSL.clear();
       s.changer(c.value, c.op);
-      EXPECT_EQ(*s.flag, c.expected) << s.on_text << " " << c.op << " '" << c.value << "'";
+      EXPECT_EQ(*s.flag, c.expected);
       // The state is reported after every op.
-      EXPECT_EQ(MESSAGESSL, StringList{c.expected ? s.on_text : s.off_text}) << c.op << " '" << c.value << "'";
+      EXPECT_EQ(MESSAGESSL, StringList{c.expected ? s.on_text : s.off_text});
     }
   }
 }
@@ -125,24 +127,26 @@ TEST(SettingsCommands, SetMixer) {
       {"m32c", "M32", "X32"},    {"M32", "M32", "X32"},
   };
   for (const ModelCase& c : cases) {
+    SCOPED_TRACE(c.name);
     MIXERSTR = "XR18";
     FAMSTR = "Wing";
     MESSAGESSL.clear();
     MIXERCHG(c.name, "S");
-    EXPECT_EQ(MIXERSTR, c.mixer) << c.name;
-    EXPECT_EQ(FAMSTR, c.family) << c.name;
-    EXPECT_EQ(MESSAGESSL, StringList{std::string("Mixer is set to ") + c.mixer}) << c.name;
+    EXPECT_EQ(MIXERSTR, c.mixer);
+    EXPECT_EQ(FAMSTR, c.family);
+    EXPECT_EQ(MESSAGESSL, StringList{std::string("Mixer is set to ") + c.mixer});
   }
 }
 
 TEST(SettingsCommands, UnknownMixerIsReportedAndChangesNothing) {
   for (const char* name : {"foo", "", "xr1", "x32 ", "wing2"}) {
+    SCOPED_TRACE(name);
     MIXERSTR = "MR18";
     FAMSTR = "X-Air";
     MESSAGESSL.clear();
     MIXERCHG(name, "S");
-    EXPECT_EQ(MIXERSTR, "MR18") << name;
-    EXPECT_EQ(FAMSTR, "X-Air") << name;
+    EXPECT_EQ(MIXERSTR, "MR18");
+    EXPECT_EQ(FAMSTR, "X-Air");
     EXPECT_EQ(MESSAGESSL, (StringList{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32, Wing",
                                       "Mixer is set to MR18"}))
         << name;
@@ -165,11 +169,12 @@ TEST(SettingsCommands, SetFamily) {
       {"x32", "", "X32"},    {"wing", "", "Wing"},   {"WING", "", "Wing"},
   };
   for (const ModelCase& c : cases) {
+    SCOPED_TRACE(c.name);
     FAMSTR = "?";
     MESSAGESSL.clear();
     FAMILYCHG(c.name, "S");
-    EXPECT_EQ(FAMSTR, c.family) << c.name;
-    EXPECT_EQ(MESSAGESSL, StringList{std::string("Family is set to ") + c.family}) << c.name;
+    EXPECT_EQ(FAMSTR, c.family);
+    EXPECT_EQ(MESSAGESSL, StringList{std::string("Family is set to ") + c.family});
   }
   FAMSTR = "X32";
   MESSAGESSL.clear();
@@ -190,11 +195,18 @@ TEST(SettingsCommands, FamilyAndPortMapping) {
     const char* family;
   } known[] = {{"2223", "Wing"}, {"10024", "X-Air"}, {"10023", "X32"}};
   for (const auto& k : known) {
+    SCOPED_TRACE(k.port);
     EXPECT_EQ(family_of_port(k.port), k.family);
     EXPECT_EQ(port_of_family(k.family), k.port);
   }
-  for (const char* port : {"", "10025", "02223", "2223 ", "x"}) EXPECT_EQ(family_of_port(port), "") << port;
-  for (const char* family : {"", "x-air", "WING", "M32"}) EXPECT_EQ(port_of_family(family), "") << family;
+  for (const char* port : {"", "10025", "02223", "2223 ", "x"}) {
+    SCOPED_TRACE(port);
+    EXPECT_EQ(family_of_port(port), "");
+  }
+  for (const char* family : {"", "x-air", "WING", "M32"}) {
+    SCOPED_TRACE(family);
+    EXPECT_EQ(port_of_family(family), "");
+  }
 }
 
 class ConnectTest : public testing::Test {
@@ -257,20 +269,26 @@ TEST_F(ConnectTest, KnownPortsSetTheFamilyAndTheQuery) {
       {"127.0.0.1", "", "C", "X32", "10023", "X32", "/info"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "'" << c.port << "' " << c.family_before << " on " << c.port_used);
     QUdpSocket listener;
     if (!listener.bind(QHostAddress::LocalHost, static_cast<quint16>(std::stoi(c.port_used))))
       GTEST_SKIP() << "port " << c.port_used << " is in use here";
     FAMSTR = c.family_before;
     CONNECTCMD(c.ip, c.port, c.mode);
-    EXPECT_EQ(FAMSTR, c.family_after) << c.port << " " << c.family_before;
-    EXPECT_EQ(PORTSTR, c.port_used) << c.port << " " << c.family_before;
+    EXPECT_EQ(FAMSTR, c.family_after);
+    EXPECT_EQ(PORTSTR, c.port_used);
     EXPECT_FALSE(UDPCONNECTED);
-    ASSERT_TRUE(listener.hasPendingDatagrams() || listener.waitForReadyRead(1000)) << c.port_used;
+    const bool arrived = listener.hasPendingDatagrams() || listener.waitForReadyRead(1000);
+    EXPECT_TRUE(arrived);
+    if (!arrived) continue;
     QByteArray data(static_cast<int>(listener.pendingDatagramSize()), '\0');
     listener.readDatagram(data.data(), data.size());
     test::OscPacket packet;
-    ASSERT_TRUE(test::parse_osc(data.toStdString(), packet));
-    EXPECT_EQ(packet.address, c.query) << c.port_used;
+    const bool parsed = test::parse_osc(data.toStdString(), packet);
+    EXPECT_TRUE(parsed);
+    if (parsed) {
+      EXPECT_EQ(packet.address, c.query);
+    }
   }
 }
 

@@ -58,7 +58,10 @@ TEST(TimeTexts, TimeDateStr) {
       {std::numeric_limits<double>::quiet_NaN(), "both", ""},
       {1e300, "both", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(TIMEDATESTR(c.value, c.mode), c.text) << c.value << " " << c.mode;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " " << c.mode);
+    EXPECT_EQ(TIMEDATESTR(c.value, c.mode), c.text);
+  }
 }
 
 TEST_F(TriggerTest, TriggerTimes) {
@@ -71,8 +74,10 @@ TEST_F(TriggerTest, TriggerTimes) {
   EXPECT_EQ(TIMEDATESTR(STR2DATETIME("8:00:00-2025-1-31", 't'), "date"), "2024:5:17");
   for (const char* refused : {"", "8:00", "8", "8:x:00", "8:00:", "24:00:00", "8:60:00", "8:00:60",
                               "8:00:00-2025/2/29", "8:00:00-2025/13/1", "8:00:00-2025/0/1",
-                              "8:00:00-0/1/1", "8:00:00-2025/1", "8:00:00-2025/1/32"})
-    EXPECT_THROW(STR2DATETIME(refused, 't'), EConvertError) << refused;
+                              "8:00:00-0/1/1", "8:00:00-2025/1", "8:00:00-2025/1/32"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_THROW(STR2DATETIME(refused, 't'), EConvertError);
+  }
 }
 
 TEST(TimeTexts, CountdownIntervals) {
@@ -81,9 +86,14 @@ TEST(TimeTexts, CountdownIntervals) {
     int seconds;
   } cases[] = {{"10", 10}, {"59", 59}, {"1:30", 90}, {"0:10", 10}, {"5:00", 300},
                {"2:00:00", 7200}, {"25:00:00", 90000}, {"1.2.3", 3723}};
-  for (const auto& c : cases) EXPECT_NEAR(STR2DATETIME(c.text, 'c') / SECOND, c.seconds, 1e-6) << c.text;
-  for (const char* refused : {"90", "60", "1:60", "1:2:3:4", "", ":", "a", "1:", "-5", "1:30s"})
-    EXPECT_THROW(STR2DATETIME(refused, 'c'), EConvertError) << refused;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_NEAR(STR2DATETIME(c.text, 'c') / SECOND, c.seconds, 1e-6);
+  }
+  for (const char* refused : {"90", "60", "1:60", "1:2:3:4", "", ":", "a", "1:", "-5", "1:30s"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_THROW(STR2DATETIME(refused, 'c'), EConvertError);
+  }
 }
 
 TEST_F(TriggerTest, EmptySlotReport) {
@@ -116,12 +126,14 @@ TEST_F(TriggerTest, SlotOutsideTheTableIsReportedAndChangesNothing) {
   const auto before = TRIGGERARRAY;
   for (const char* slot : {"0", "21", "-1", "2147483647"}) {
     for (const char* op : {"S", "G"}) {
+      SCOPED_TRACE(testing::Message() << slot << " " << op);
       MESSAGESSL.clear();
       TRIGGERCHG(std::string("set trigger ") + slot + " 13:00:00 once \"delay 1\"", slot, op);
-      EXPECT_EQ(MESSAGESSL, StringList{"Slot can only be 1 to 20"}) << slot << " " << op;
+      EXPECT_EQ(MESSAGESSL, StringList{"Slot can only be 1 to 20"});
     }
   }
   for (int i = 0; i < TRIGGER_SLOTS; ++i) {
+    SCOPED_TRACE(i);
     EXPECT_EQ(TRIGGERARRAY[i].NEXTTIME, before[i].NEXTTIME);
     EXPECT_EQ(TRIGGERARRAY[i].TIDBIT, before[i].TIDBIT);
   }
@@ -142,12 +154,13 @@ TEST_F(TriggerTest, RefusedTimeLeavesTheSlotUnarmed) {
       {"set countdown 3 1:2:3:4 once \"delay 33\"", "3"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
     TRIGGERCHG("set trigger 3 12:30:00 daily \"delay 44\"", "3", "S");
-    EXPECT_THROW(TRIGGERCHG(c.line, c.slot, "S"), EConvertError) << c.line;
-    EXPECT_EQ(trigger_slot(3)->NEXTTIME, 0.0) << c.line;
-    EXPECT_EQ(trigger_slot(3)->TIDBIT, "delay 33") << c.line; // fields set before the time stay
+    EXPECT_THROW(TRIGGERCHG(c.line, c.slot, "S"), EConvertError);
+    EXPECT_EQ(trigger_slot(3)->NEXTTIME, 0.0);
+    EXPECT_EQ(trigger_slot(3)->TIDBIT, "delay 33"); // fields set before the time stay
     move_to("12:31:00-2024/5/17");
-    EXPECT_FALSE(fired()) << c.line;
+    EXPECT_FALSE(fired());
     move_to("12:00:00-2024/5/17");
   }
 }
@@ -155,11 +168,11 @@ TEST_F(TriggerTest, RefusedTimeLeavesTheSlotUnarmed) {
 TEST_F(TriggerTest, UnknownRepeatWordIsRefused) {
   TRIGGERCHG("set trigger 6 12:30:00 daily \"delay 44\"", "6", "S");
   for (const char* word : {"twice", "o", "\"delay 33\"", ""}) {
+    SCOPED_TRACE(word);
     MESSAGESSL.clear();
     TRIGGERCHG(std::string("set trigger 6 10:00:00 ") + word + " \"delay 33\"", "6", "S");
     EXPECT_EQ(MESSAGESSL,
-              StringList{"Repeat can only be once, repeat, minute, hourly, daily, weekly, monthly or yearly"})
-        << word;
+              StringList{"Repeat can only be once, repeat, minute, hourly, daily, weekly, monthly or yearly"});
   }
   EXPECT_EQ(trigger_slot(6)->NEXTTIME, 0.0);
   move_to("13:00:00-2024/5/18");
@@ -215,12 +228,13 @@ TEST_F(TriggerTest, RepeatPeriods) {
       {"minute", "8:1:0:0-2025:1:31"}, {"hourly", "9:0:0:0-2025:1:31"}, {"daily", "8:0:0:0-2025:2:1"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
     TRIGGERCHG(std::string("set trigger 2 8:00:00-2025/1/31 ") + c.word + " \"delay 33\"", "2", "S");
     move_to("7:59:59-2025/1/31");
-    EXPECT_FALSE(fired()) << c.word;
+    EXPECT_FALSE(fired());
     move_to("8:00:00-2025/1/31");
-    EXPECT_TRUE(fired()) << c.word;
-    EXPECT_EQ(next_of(2), c.next) << c.word;
+    EXPECT_TRUE(fired());
+    EXPECT_EQ(next_of(2), c.next);
   }
 }
 
@@ -250,11 +264,12 @@ TEST_F(TriggerTest, OverdueTriggerFiresOnceAndCatchesUp) {
       {"8:00:00-2020/2/29 yearly", "9:00:00-2024/2/29", "8:0:0:0-2025:2:28"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.set << " at " << c.now);
     TRIGGERCHG(std::string("set trigger 9 ") + c.set + " \"delay 33\"", "9", "S");
     move_to(c.now);
-    EXPECT_TRUE(fired()) << c.set;
-    EXPECT_EQ(next_of(9), c.next) << c.set << " at " << c.now;
-    EXPECT_FALSE(fired()) << c.set;
+    EXPECT_TRUE(fired());
+    EXPECT_EQ(next_of(9), c.next);
+    EXPECT_FALSE(fired());
   }
 }
 

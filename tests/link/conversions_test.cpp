@@ -25,7 +25,10 @@ TEST(Conversions, FaderLawToPositionBitForBit) {
       {-0.1f, 0x3F3F5C29},  {0.0f, 0x3F400000},   {0.3f, 0x3F41EB85},   {5.0f, 0x3F600000},
       {10.0f, 0x3F800000},
   };
-  for (const Golden& c : cases) EXPECT_EQ(bits(LEVEL2OSC(c.in)), c.out) << c.in;
+  for (const Golden& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(bits(LEVEL2OSC(c.in)), c.out);
+  }
 }
 
 TEST(Conversions, PositionToFaderLawBitForBit) {
@@ -35,7 +38,10 @@ TEST(Conversions, PositionToFaderLawBitForBit) {
       {0.6f, 0xC0BFFFFE},    {0.75f, 0x00000000}, {0.8f, 0x40000004},  {0.9f, 0x40BFFFFC},
       {1.0f, 0x41200000},    {0.123456f, 0xC248FCF8},
   };
-  for (const Golden& c : cases) EXPECT_EQ(bits(OSC2LEVEL(c.in)), c.out) << c.in;
+  for (const Golden& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(bits(OSC2LEVEL(c.in)), c.out);
+  }
 }
 
 TEST(Conversions, FaderLawClampsOutsideItsRange) {
@@ -70,7 +76,10 @@ TEST(Conversions, LogarithmicRangeBitForBit) {
       {0.3f, 20.0f, 20000.0f, 0x431EDD9C},
       {0.75f, 0.3f, 5.0f, 0x401E601C},
   };
-  for (const Case& c : to_value) EXPECT_EQ(bits(OSC2LOG(c.a, c.min, c.max)), c.out) << c.a;
+  for (const Case& c : to_value) {
+    SCOPED_TRACE(c.a);
+    EXPECT_EQ(bits(OSC2LOG(c.a, c.min, c.max)), c.out);
+  }
   const Case to_position[] = {
       {20000.0f, 20.0f, 20000.0f, 0x3F800000},
       {20.0f, 20.0f, 20000.0f, 0x00000000},
@@ -78,7 +87,10 @@ TEST(Conversions, LogarithmicRangeBitForBit) {
       {632.455f, 20.0f, 20000.0f, 0x3EFFFFFC},
       {2.0f, 0.3f, 5.0f, 0x3F2C9FCA},
   };
-  for (const Case& c : to_position) EXPECT_EQ(bits(LOG2OSC(c.a, c.min, c.max)), c.out) << c.a;
+  for (const Case& c : to_position) {
+    SCOPED_TRACE(c.a);
+    EXPECT_EQ(bits(LOG2OSC(c.a, c.min, c.max)), c.out);
+  }
 }
 
 } // namespace

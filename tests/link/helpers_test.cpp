@@ -38,7 +38,10 @@ TEST(Helpers, GetWord) {
       {"\"a\"", 1, "\"a\""},
       {"\"a\"", 2, ""},
   };
-  for (const WordCase& c : cases) EXPECT_EQ(GETWORD(c.n, c.line), c.word) << c.line << " #" << c.n;
+  for (const WordCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.line << " #" << c.n);
+    EXPECT_EQ(GETWORD(c.n, c.line), c.word);
+  }
 }
 
 TEST(Helpers, GetLastWord) {
@@ -94,8 +97,9 @@ TEST(Helpers, Ranges) {
       {"5", {"5"}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
     RANGESETUP(c.list);
-    EXPECT_EQ(RANGESL, c.items) << c.list;
+    EXPECT_EQ(RANGESL, c.items);
   }
   struct Bounds {
     const char* item;
@@ -106,8 +110,9 @@ TEST(Helpers, Ranges) {
       {"a-b", 0, 0}, {"", 0, 0},  {"x", 0, 0},  {"1-2-3", 1, 0},
   };
   for (const Bounds& b : bounds) {
-    EXPECT_EQ(PARSERANGE(b.item, 1), b.lo) << b.item;
-    EXPECT_EQ(PARSERANGE(b.item, 2), b.hi) << b.item;
+    SCOPED_TRACE(b.item);
+    EXPECT_EQ(PARSERANGE(b.item, 1), b.lo);
+    EXPECT_EQ(PARSERANGE(b.item, 2), b.hi);
   }
   EXPECT_EQ(PARSERANGE("3-8", 3), 0);
 }
@@ -138,9 +143,10 @@ TEST(Helpers, TextBitmaps) {
       {"000000000000000000000000000000000001", true, 1},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     int32_t v = 99;
-    EXPECT_EQ(TRYBITMAP2INT(c.text, v), c.ok) << c.text;
-    EXPECT_EQ(v, c.value) << c.text;
+    EXPECT_EQ(TRYBITMAP2INT(c.text, v), c.ok);
+    EXPECT_EQ(v, c.value);
   }
 }
 

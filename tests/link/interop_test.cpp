@@ -188,7 +188,8 @@ TEST(LibloInterop, OscdumpReadsWhatOurSenderSends) {
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {
-    ASSERT_TRUE(STRTOOSC(c.line)) << c.line;
+    SCOPED_TRACE(c.line);
+    ASSERT_TRUE(STRTOOSC(c.line));
     OSCSENDMSG();
     expected.emplace_back(c.printed);
   }

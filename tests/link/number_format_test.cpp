@@ -33,7 +33,10 @@ TEST(GeneralFloatText, TenSignificantDigitsOfTheSingleValue) {
       {9999998976.0f, "9999998976"},             // largest single below 10^10
       {-1234.5f, "-1234.5"},                     // no thousands separator
   };
-  for (const auto& c : cases) EXPECT_EQ(general_float_text(c.v), c.text) << c.v;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(general_float_text(c.v), c.text);
+  }
 }
 
 TEST(GeneralFloatText, ExponentFormOutsideTheFixedSpan) {
@@ -45,7 +48,10 @@ TEST(GeneralFloatText, ExponentFormOutsideTheFixedSpan) {
       {std::numeric_limits<float>::max(), "3.402823466E38"},
       {std::numeric_limits<float>::denorm_min(), "1.401298464E-45"},
   };
-  for (const auto& c : cases) EXPECT_EQ(general_float_text(c.v), c.text) << c.v;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(general_float_text(c.v), c.text);
+  }
 }
 
 TEST(GeneralFloatText, FaderLawResultsShowTheirSinglePrecisionNoise) {
@@ -104,9 +110,10 @@ TEST(FixedForms, RoundHalvesToEvenGroupThousandsAndNeverShowMinusZero) {
       {123456.0f, "123456", "123,456.0", "123,456.00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(integer_text(c.v), c.integer) << c.v;
-    EXPECT_EQ(decimal1_text(c.v), c.one) << c.v;
-    EXPECT_EQ(decimal2_text(c.v), c.two) << c.v;
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(integer_text(c.v), c.integer);
+    EXPECT_EQ(decimal1_text(c.v), c.one);
+    EXPECT_EQ(decimal2_text(c.v), c.two);
   }
 }
 
@@ -120,9 +127,10 @@ TEST(FixedForms, UnitFollowsUnchanged) {
 
 TEST(FixedForms, UnroundableValuesGiveTheEmptyTextWithoutUnit) {
   for (float v : {kNaN, kInf, -kInf, 9.3e18f, -9.3e18f, std::numeric_limits<float>::max()}) {
-    EXPECT_EQ(integer_text(v, " ms"), "") << v;
-    EXPECT_EQ(decimal1_text(v, " Hz"), "") << v;
-    EXPECT_EQ(decimal2_text(v, " sec"), "") << v;
+    SCOPED_TRACE(v);
+    EXPECT_EQ(integer_text(v, " ms"), "");
+    EXPECT_EQ(decimal1_text(v, " Hz"), "");
+    EXPECT_EQ(decimal2_text(v, " sec"), "");
   }
   // The largest single below 2^63 still rounds.
   EXPECT_EQ(integer_text(9223371487098961920.0f), "9223371487098961920");

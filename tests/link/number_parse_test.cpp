@@ -26,10 +26,11 @@ TEST(NumberText, IntegerTexts) {
       {"1.0", false, 0},        {"1e3", false, 0},         {"--1", false, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     int32_t v = 0;
-    EXPECT_EQ(try_str_to_int(c.text, v), c.ok) << c.text;
+    EXPECT_EQ(try_str_to_int(c.text, v), c.ok);
     if (c.ok) {
-      EXPECT_EQ(v, c.value) << c.text;
+      EXPECT_EQ(v, c.value);
     }
   }
 }
@@ -48,10 +49,11 @@ TEST(NumberText, FloatTexts) {
       {" 1", false, 0},      {"-", false, 0},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     float v = 0;
-    EXPECT_EQ(try_str_to_float(c.text, v), c.ok) << c.text;
+    EXPECT_EQ(try_str_to_float(c.text, v), c.ok);
     if (c.ok) {
-      EXPECT_EQ(v, c.value) << c.text;
+      EXPECT_EQ(v, c.value);
     }
   }
 }

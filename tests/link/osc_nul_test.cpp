@@ -31,7 +31,7 @@ TEST(OscNul, StringValuesWithANulAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     MESSAGESSL.clear();
-    ASSERT_TRUE(STRTOOSC(c.line));
+    EXPECT_TRUE(STRTOOSC(c.line));
     OSCSENDMSG();
     EXPECT_EQ(OSCCOMMANDSTR, PADSTR("/x")); // nothing but the address was built
     EXPECT_EQ(MESSAGESSL, StringList{c.message});

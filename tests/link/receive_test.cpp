@@ -15,6 +15,10 @@
 #include "support/recording_view.h"
 
 namespace cuebench {
+
+// Statuses print by name in a failed expectation.
+void PrintTo(DecodeStatus status, std::ostream* os) { *os << decode_status_name(status); }
+
 namespace {
 
 using namespace std::string_literals;
@@ -26,9 +30,9 @@ using test::osc_bytes;
 class ReceiveTest : public testing::Test {
 protected:
   void SetUp() override { set_receive_view(&view); }
-  void decode(const std::string& bytes) {
+  DecodeStatus decode(const std::string& bytes) {
     begin_receive_event();
-    decode_datagram(bytes);
+    return decode_datagram(bytes);
   }
   test::RecordingView view;
 };
@@ -66,6 +70,7 @@ TEST_F(ReceiveTest, ValueTexts) {
       {osc_bytes("/a", {arg_f(123456.78125f)}), "X32", false, "123456.7812"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes) + " " + c.family + (c.suspend ? " plain" : ""));
     FAMSTR = c.family;
     SUSPENDMULTI = c.suspend;
     EXPECTEDCMD = "/a";
@@ -162,6 +167,7 @@ TEST_F(ReceiveTest, MalformedDatagrams) {
       "\0\0\0\0"s,
   };
   for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
     decode(bytes);
     EXPECT_EQ(IVALUE, 0);
     EXPECT_EQ(FVALUE, 0.0f);
@@ -177,6 +183,77 @@ TEST_F(ReceiveTest, MalformedDatagrams) {
   decode("/info\0\0\0XR18\0\0\0\0" "1.17\0\0\0\0"s);
   EXPECT_EQ(MIXERSTR, "XR18");
   EXPECT_EQ(VERSTR, "1.17");
+}
+
+// Every datagram gets a status: accepted, or the first fault the decoder met.
+TEST_F(ReceiveTest, TheDecoderSaysWhatItDid) {
+  struct Case {
+    std::string bytes;
+    DecodeStatus status;
+    bool dropped; // refused for its address: the current message keeps no part of it
+  };
+  using enum DecodeStatus;
+  const Case cases[] = {
+      {osc_bytes("/a", {arg_i(1), arg_f(0.5f), arg_s("x")}), accepted, false},
+      {"/a\0\0"s, accepted, false},                                  // no type tag, as "/info" may come
+      {"/a\0\0,\0\0\0"s, accepted, false},                           // no values
+      {osc_bytes("node", {arg_s("/ch/01 ON")}), accepted, false},
+      {"/a\0\0,bi\0\0\0\0\x02xy\0\0\0\0\0\x07"s, accepted, false},        // a blob stepped over
+      {"/a\0\0,TFNI[]\0"s, accepted, false},                          // letters without data
+      {""s, empty, true},
+      {"/a"s, no_terminator, true},                                 // the address
+      {"\0\0\0\0"s, no_address, true},
+      {"abc\0"s, no_address, true},
+      {"#bundle\0\0\0\0\0\0\0\0\x01\0\0\0\x08/a\0\0,\0\0\0"s, bundle, true},
+      {"/a\0\0,f"s, no_terminator, false},                          // the type tag
+      {"/a\0\0,s\0\0abc"s, no_terminator, false},                   // a string argument
+      {"/a\0\0,iS\0" "\0\0\0\x01" "sym"s, no_terminator, false},     // a symbol
+      {"/a\0\0,i\0\0"s, truncated, false},
+      {"/a\0\0,i\0\0\0\0"s, truncated, false},
+      {"/a\0\0,ih\0\0\0\0\0\x01\0\0\0\0"s, truncated, false},     // half a 64-bit value
+      {"/a\0\0,bi\0\0\0\0\x10xy\0\0"s, truncated, false},            // blob longer than the rest
+      {"/a\0\0,q\0\0\0\0\0\x01"s, unknown_letter, false},
+  };
+  EXPECTEDCMD = "/a";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    EXPECT_EQ(decode(c.bytes), c.status);
+    EXPECT_EQ(COMMANDSTR.empty(), c.dropped);
+    OscDatagram d;
+    EXPECT_EQ(parse_datagram(c.bytes, d), c.status);
+    EXPECT_EQ(d.address.empty(), c.dropped);
+  }
+}
+
+// A fault after the address ends the reading there; what came before it still counts.
+TEST_F(ReceiveTest, ValuesBeforeAFaultStillCount) {
+  EXPECTEDCMD = "/a";
+  EXPECT_EQ(decode("/a\0\0,iqf\0\0\0\0" "\0\0\0\x07" "\0\0\0\0"s), DecodeStatus::unknown_letter);
+  EXPECT_EQ(IVALUE, 7);
+  EXPECT_EQ(VALUESTR, "7");
+  EXPECT_EQ(view.log.back(), "Recd: /a ,iqf 7");
+}
+
+// The parse alone reads the fields and leaves the current message alone.
+TEST(ParseDatagram, ReadsTheFieldsOnly) {
+  COMMANDSTR = "/keep";
+  const std::string bytes = osc_bytes("/ch/01/config", {arg_s("Main 1"), arg_i(-2), arg_f(0.25f)});
+  OscDatagram d; // its texts are views into bytes
+  ASSERT_EQ(parse_datagram(bytes, d), DecodeStatus::accepted);
+  EXPECT_EQ(d.address, "/ch/01/config");
+  EXPECT_EQ(d.types, "sif");
+  ASSERT_EQ(d.values.size(), 3u);
+  EXPECT_EQ(d.values[0].s, "Main 1");
+  EXPECT_EQ(d.values[1].i, -2);
+  EXPECT_EQ(d.values[2].f, 0.25f);
+  EXPECT_EQ(COMMANDSTR, "/keep");
+  EXPECT_EQ(RECEIVESTR, "");
+  // The same record serves the next datagram, with nothing left of the last one.
+  const std::string next = "/b\0\0,\0\0\0"s;
+  ASSERT_EQ(parse_datagram(next, d), DecodeStatus::accepted);
+  EXPECT_EQ(d.address, "/b");
+  EXPECT_TRUE(d.types.empty());
+  EXPECT_TRUE(d.values.empty());
 }
 
 TEST_F(ReceiveTest, OverTheSocketWithTheWaits) {
@@ -275,14 +352,17 @@ TEST(Connect, DatagramsFromOthersAreDropped) {
   ASSERT_TRUE(UDPCONNECTED);
   UDPCONNECTED = false;
   EXPECTEDCMD = "/ch/01/mix/fader";
+  const int64_t dropped = LUDP->dropped_from_strangers();
   stranger.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.25f)}), LUDP->local_port());
   LUDP->CallAction();
   EXPECT_FALSE(UDPCONNECTED);
   EXPECT_EQ(FVALUE, 0.0f);
+  EXPECT_EQ(LUDP->dropped_from_strangers(), dropped + 1); // counted by the component, never decoded
   console.send_to_client(osc_bytes("/ch/01/mix/fader", {arg_f(0.5f)}), LUDP->local_port());
   LUDP->CallAction();
   EXPECT_TRUE(UDPCONNECTED);
   EXPECT_EQ(FVALUE, 0.5f);
+  EXPECT_EQ(LUDP->dropped_from_strangers(), dropped + 1);
 }
 
 } // namespace

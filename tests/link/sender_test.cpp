@@ -90,24 +90,35 @@ TEST_F(SenderTest, SeveralLettersWithMissingOrBadValues) {
   struct Case {
     const char* line;
     std::vector<std::string> errors;
+    bool read_sent; // the bare address goes out, which the console takes as a read
   };
   const Case cases[] = {
-      {"/x ,ii 1", {"Error: One of the values seems to be missing"}},
+      {"/x ,ii 1", {"Error: One of the values seems to be missing"}, true},
       {"/x ,ifs", {"Error: One of the values seems to be missing", "Error: One of the values seems to be missing",
-                   "Error: One of the values seems to be missing"}},
-      {"/x ,if a 1", {"Error: One of the values do not match one of the types"}},
-      {"/x ,id 1 2", {"Error: The type letters ,id hold a type that cannot be sent"}},
-      {"/x ,hb 1 2", {"Error: The type letters ,hb hold a type that cannot be sent"}},
+                   "Error: One of the values seems to be missing"}, true},
+      {"/x ,if a 1", {"Error: One of the values do not match one of the types"}, true},
+      {"/x ,id 1 2", {"Error: The type letters ,id hold a type that cannot be sent"}, false},
+      {"/x ,hb 1 2", {"Error: The type letters ,hb hold a type that cannot be sent"}, false},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     MESSAGESSL.clear();
     console.clear();
-    ASSERT_TRUE(STRTOOSC(c.line));
+    EXPECT_TRUE(STRTOOSC(c.line));
     OSCSENDMSG();
-    EXPECT_EQ(MESSAGESSL, c.errors) << c.line;
-    EXPECT_EQ(OSCCOMMANDSTR, PADSTR("/x")) << c.line;
+    EXPECT_EQ(MESSAGESSL, c.errors);
+    EXPECT_EQ(OSCCOMMANDSTR, PADSTR("/x"));
+    if (c.read_sent) {
+      EXPECT_TRUE(console.wait_for(1));
+      const auto packets = console.packets();
+      EXPECT_EQ(packets.size(), 1u);
+      if (packets.empty()) continue;
+      EXPECT_EQ(packets.back().bytes, PADSTR("/x"));
+      EXPECT_FALSE(packets.back().has_type_tag);
+    } else {
+      EXPECT_FALSE(console.wait_for(1, 50)); // nothing malformed went out
+    }
   }
-  EXPECT_FALSE(console.wait_for(1, 50)); // nothing malformed went out
 }
 
 TEST_F(SenderTest, ReadThenComputeSteps) {
@@ -129,14 +140,15 @@ TEST_F(SenderTest, ReadThenComputeSteps) {
       {{arg_f(0.0f)}, "/ch/01/preamp/trim ,l 6 -18 18", arg_f(LIN2OSC(6.0f, -18.0f, 18.0f))},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     console.set_value(GETWORD(1, c.line), c.current);
     console.clear();
-    ASSERT_TRUE(STRTOOSC(c.line));
+    EXPECT_TRUE(STRTOOSC(c.line));
     OSCSENDMSG();
     const auto writes = console.writes();
-    ASSERT_EQ(writes.size(), 1u) << c.line;
-    ASSERT_EQ(writes[0].args.size(), 1u);
-    EXPECT_EQ(writes[0].args[0], c.sent) << c.line;
+    EXPECT_EQ(writes.size(), 1u);
+    if (writes.size() != 1u) continue;
+    EXPECT_EQ(writes[0].args, std::vector<test::OscArg>{c.sent});
     EXPECT_TRUE(MESSAGESSL.empty());
   }
   // "r" comes only from the request processors.
@@ -170,12 +182,13 @@ TEST_F(SenderTest, PercentOfZeroSendsTheReadAgain) {
 
 TEST_F(SenderTest, NoReplyToTheReadSendsNothing) {
   for (const char* line : {"/ch/01/mix/fader ,d -6", "/ch/01/mix/on ,t", "/ch/01/mix/fader ,p 10"}) {
+    SCOPED_TRACE(line);
     MESSAGESSL.clear();
     console.clear();
-    ASSERT_TRUE(STRTOOSC(line));
+    EXPECT_TRUE(STRTOOSC(line));
     OSCSENDMSG();
     console.wait_for(1);
-    EXPECT_TRUE(console.writes().empty()) << line; // a fader never jumps to a value made up from zero
+    EXPECT_TRUE(console.writes().empty()); // a fader never jumps to a value made up from zero
     EXPECT_EQ(MESSAGESSL, StringList{"Error: No reply from the console to " + GETWORD(1, line)});
   }
 }

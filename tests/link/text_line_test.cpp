@@ -8,7 +8,8 @@ namespace {
 
 TEST(TextLine, IntegersWithOrWithoutTheComma) {
   for (const char* line : {"/ch/01/mix/on ,i 1", "/ch/01/mix/on i 1", "/ch/01/mix/on ,i 1\n", "/ch/01/mix/on ,i\n 1"}) {
-    ASSERT_TRUE(STRTOOSC(line)) << line;
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(STRTOOSC(line));
     EXPECT_EQ(COMMANDSTR, "/ch/01/mix/on");
     EXPECT_EQ(TYPESTR, "i");
     EXPECT_EQ(IVALUE, 1);
@@ -69,11 +70,12 @@ TEST(TextLine, SteppingRanges) {
       {"/x ,t a 5", false, 0, 1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(STRTOOSC(c.line), c.ok) << c.line;
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(STRTOOSC(c.line), c.ok);
     EXPECT_EQ(TYPESTR, "t");
     if (c.ok) {
-      EXPECT_EQ(TMIN, c.tmin) << c.line;
-      EXPECT_EQ(TMAX, c.tmax) << c.line;
+      EXPECT_EQ(TMIN, c.tmin);
+      EXPECT_EQ(TMAX, c.tmax);
     }
   }
 }
@@ -96,7 +98,8 @@ TEST(TextLine, RejectedLines) {
            // An empty range or a position that is no number never goes out.
            "/x ,l 5 3 3", "/x ,l 3e38 -3e38 3e38",
        }) {
-    EXPECT_FALSE(STRTOOSC(line)) << line;
+    SCOPED_TRACE(line);
+    EXPECT_FALSE(STRTOOSC(line));
   }
 }
 

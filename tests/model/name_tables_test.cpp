@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/osctxrx.h"
@@ -15,7 +16,7 @@ namespace {
 
 class NameTables : public testing::Test {
 protected:
-  void SetUp() override { reset_name_tables(); }
+  void SetUp() override { reset_shared_state(); }
 
   static void console(const char* family, const char* model = "") {
     FAMSTR = family;
@@ -60,13 +61,18 @@ const NamedTable unfilled_tables[] = {
 
 TEST_F(NameTables, CountsAndUniqueNames) {
   for (const NamedTable& t : model_tables) {
-    ASSERT_EQ(t.table->size(), t.count) << t.name;
+    SCOPED_TRACE(t.name);
+    EXPECT_EQ(t.table->size(), t.count);
     // Every name finds its own position, whatever its case: no table holds a name twice.
-    for (size_t i = 0; i < t.count; ++i)
-      EXPECT_EQ(name_index(*t.table, lower_str((*t.table)[i])), static_cast<int32_t>(i))
-          << t.name << " " << (*t.table)[i];
+    for (size_t i = 0; i < t.table->size(); ++i) {
+      SCOPED_TRACE((*t.table)[i]);
+      EXPECT_EQ(name_index(*t.table, lower_str((*t.table)[i])), static_cast<int32_t>(i));
+    }
   }
-  for (const NamedTable& t : unfilled_tables) EXPECT_TRUE(t.table->empty()) << t.name;
+  for (const NamedTable& t : unfilled_tables) {
+    SCOPED_TRACE(t.name);
+    EXPECT_TRUE(t.table->empty());
+  }
 }
 
 TEST_F(NameTables, EntriesAtTheEndsOfTheirRanges) {
@@ -86,12 +92,17 @@ TEST_F(NameTables, EntriesAtTheEndsOfTheirRanges) {
       {&AIRROUTING1, 37, "R"},       {&AIRROUTING1, 42, "U05"},     {&AIRROUTING1, 55, "U18"},
       {&X32ROUTING1, 23, "P169-16"}, {&X32ROUTING1, 25, "AuxIN1-6/TB"}, {&EQTYPE2, 13, "LR24"},
   };
-  for (const Case& c : cases) EXPECT_EQ(name_at(*c.table, c.pos), c.name) << c.name;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(name_at(*c.table, c.pos), c.name);
+  }
 }
 
 TEST_F(NameTables, NameAtOutsideTheTableIsEmpty) {
-  for (int32_t v : {-1, 16, 17, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()})
-    EXPECT_EQ(name_at(STRIPCOLOR, v), "") << v;
+  for (int32_t v : {-1, 16, 17, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(name_at(STRIPCOLOR, v), "");
+  }
   EXPECT_EQ(name_at(X32ROUTING3, 0), "");
   EXPECT_EQ(name_index(X32ROUTING3, ""), -1);
 }
@@ -155,17 +166,17 @@ TEST_F(NameTables, SetLooksTheNameUp) {
       {"X-Air", "", "fader", "0", "/ch/01/mix/fader", -1}, // no list of that key
   };
   for (const SetCase& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + " " + c.key + " " + c.value + " " + c.address);
     reset_shared_state();
     console(c.family, c.model);
     STYPE = "S";
     CONVOK = c.expected < 0; // must be changed either way
     LISTIDX(c.key, c.value, c.address);
-    const std::string what = std::string(c.family) + " " + c.key + " " + c.value + " " + c.address;
-    EXPECT_EQ(COMMANDSTR, c.address) << what;
-    EXPECT_EQ(IVALUE, c.expected) << what;
-    EXPECT_EQ(TYPESTR, "i") << what;
-    EXPECT_EQ(CONVOK, c.expected >= 0) << what;
-    EXPECT_EQ(reported(), c.expected < 0) << what;
+    EXPECT_EQ(COMMANDSTR, c.address);
+    EXPECT_EQ(IVALUE, c.expected);
+    EXPECT_EQ(TYPESTR, "i");
+    EXPECT_EQ(CONVOK, c.expected >= 0);
+    EXPECT_EQ(reported(), c.expected < 0);
   }
 }
 
@@ -193,6 +204,7 @@ TEST_F(NameTables, StepsSetTheRangeOfTheTable) {
       {"X-Air", "T", "nolist", "/ch/01/mix/fader", 7, "t"},
   };
   for (const StepCase& c : cases) {
+    SCOPED_TRACE(std::string(c.stype) + " " + c.key + " " + c.address);
     reset_shared_state();
     console(c.family);
     STYPE = c.stype;
@@ -200,13 +212,12 @@ TEST_F(NameTables, StepsSetTheRangeOfTheTable) {
     TMAX = 7;
     CONVOK = false;
     LISTIDX(c.key, "ignored", c.address);
-    const std::string what = std::string(c.stype) + " " + c.key + " " + c.address;
-    EXPECT_EQ(IVALUE, 0) << what;
-    EXPECT_EQ(TMIN, 0) << what;
-    EXPECT_EQ(TMAX, c.tmax) << what;
-    EXPECT_EQ(TYPESTR, c.type) << what;
-    EXPECT_TRUE(CONVOK) << what;
-    EXPECT_TRUE(MESSAGESSL.empty()) << what;
+    EXPECT_EQ(IVALUE, 0);
+    EXPECT_EQ(TMIN, 0);
+    EXPECT_EQ(TMAX, c.tmax);
+    EXPECT_EQ(TYPESTR, c.type);
+    EXPECT_TRUE(CONVOK);
+    EXPECT_TRUE(MESSAGESSL.empty());
   }
 }
 
@@ -220,14 +231,15 @@ TEST_F(NameTables, GetLeavesTheValueAndOtherLettersLeaveAQuery) {
   EXPECT_EQ(TYPESTR, "x");
 
   for (const char* stype : {"O", "C", ""}) {
+    SCOPED_TRACE(stype);
     STYPE = stype;
     IVALUE = 5;
     TYPESTR = "x";
     CONVOK = false;
-    EXPECT_EQ(TEXT2ENUM("color", "red"), 0) << stype;
-    EXPECT_EQ(IVALUE, 0) << stype;
-    EXPECT_EQ(TYPESTR, "") << stype;
-    EXPECT_FALSE(CONVOK) << stype;
+    EXPECT_EQ(TEXT2ENUM("color", "red"), 0);
+    EXPECT_EQ(IVALUE, 0);
+    EXPECT_EQ(TYPESTR, "");
+    EXPECT_FALSE(CONVOK);
   }
   EXPECT_TRUE(MESSAGESSL.empty());
 }
@@ -279,7 +291,13 @@ TEST_F(NameTables, ReplyNames) {
       {"X32", "", 5, "/outputs/main/01/src", ""},
       {"X32", "", 2, "/outputs/p16/01/iQ/group", "Group B"},
       {"X32", "", 3, "/outputs/p16/01/iQ/group", ""},
-      {"X32", "", 1, "/fx/1/type", ""},
+      {"X32", "", 1, "/fx/1/type", "Ambience"},
+      {"X32", "", 27, "/fx/2/type", "Dual Graphics EQ"},
+      {"X32", "", 0, "/fx/6/type", "Dual Graphics EQ"}, // slots 5 to 8 number their own list
+      {"X32", "", 33, "/fx/8/type", "Suboctaver"},
+      {"X32", "", 34, "/fx/5/type", ""},
+      {"X32", "", 61, "/fx/4/type", ""},
+      {"X32", "", 1, "/fx/9/type", ""}, // no such slot
       {"X32", "", 1, "/ch/01/fx/1/type", ""},
       {"X-Air", "", 2, "/ch/01/eq/1/type", ""},
       {"X-Air", "", 16, "/ch/01/config/color", ""},
@@ -290,8 +308,9 @@ TEST_F(NameTables, ReplyNames) {
       {"X-Air", "", 0, "/", ""},
   };
   for (const ReplyCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.family << " " << c.address << " " << c.value);
     console(c.family, c.model);
-    EXPECT_EQ(ENUM2TEXT(c.value, c.address), c.text) << c.family << " " << c.address << " " << c.value;
+    EXPECT_EQ(ENUM2TEXT(c.value, c.address), c.text);
   }
 }
 
@@ -308,16 +327,17 @@ TEST_F(NameTables, DelayTimeInTheUnitOfTheLastQuery) {
       {"ms", std::nanf(""), ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.unit << " " << c.position);
     DELUNIT = c.unit;
     FVALUE = c.position;
-    EXPECT_EQ(ENUM2TEXT(0, "/outputs/main/01/delay/time"), c.text) << c.unit << " " << c.position;
+    EXPECT_EQ(ENUM2TEXT(0, "/outputs/main/01/delay/time"), c.text);
   }
 }
 
 TEST_F(NameTables, ResetPutsTheReplyContextBack) {
   SPKVAL = 4;
   DELUNIT = "ft";
-  reset_name_tables();
+  reset_shared_state();
   EXPECT_EQ(SPKVAL, 0);
   EXPECT_EQ(DELUNIT, "");
 }
@@ -355,10 +375,11 @@ TEST_F(NameTables, EveryNameRoundTrips) {
     STYPE = "S";
     for (size_t i = 0; i < t.table->size(); ++i) {
       const std::string name((*t.table)[i]);
+      SCOPED_TRACE(testing::Message() << t.key << " " << name << " at " << t.address << " " << i);
       MESSAGESSL.clear();
       LISTIDX(t.key, lower_str(name), t.address);
-      ASSERT_EQ(IVALUE, static_cast<int32_t>(i)) << t.key << " " << name;
-      EXPECT_EQ(ENUM2TEXT(IVALUE, t.address), name) << t.address << " " << i;
+      EXPECT_EQ(IVALUE, static_cast<int32_t>(i));
+      EXPECT_EQ(ENUM2TEXT(IVALUE, t.address), name);
     }
   }
 }

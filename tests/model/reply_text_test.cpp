@@ -66,7 +66,10 @@ TEST(ReplyText, GoldenReplies) {
       {"X32", "/fx/1/source/l", 3, 0, "Bus 03"},
       {"X32", "/ch/01/mix/fader", 0, std::numeric_limits<float>::quiet_NaN(), "-90"},
   };
-  for (const Case& c : cases) EXPECT_EQ(text_of(c.family, c.address, c.i, c.f), c.text) << c.address << " " << c.i;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.address << " " << c.i);
+    EXPECT_EQ(text_of(c.family, c.address, c.i, c.f), c.text);
+  }
 }
 
 TEST(ReplyText, MuteWordingLastsOneReply) {

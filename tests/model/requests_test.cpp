@@ -26,10 +26,11 @@ struct Case {
 
 void run_cases(ConsoleFixture& f, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
     f.console.clear();
     MESSAGESSL.clear();
     RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), c.wire) << c.line << (MESSAGESSL.empty() ? "" : " / " + MESSAGESSL[0]);
+    EXPECT_EQ(f.written(), c.wire) << (MESSAGESSL.empty() ? "" : MESSAGESSL[0]);
   }
 }
 
@@ -150,13 +151,15 @@ TEST(Requests, MuteGroupsChangeOneBit) {
   };
   for (const G& g : {G{"set ch 1 mutegroup 1 on", 5}, G{"set ch 1 mutegroup 2 on", 7}, G{"set ch 1 mutegroup 3 off", 1},
                      G{"toggle ch 1 mutegroup 3", 1}, G{"toggle ch 1 mutegroup 2", 7}, G{"set ch 1 dca 4", 13}}) {
+    SCOPED_TRACE(g.line);
     f.console.set_value("/ch/01/grp/mute", {arg_i(5)});
     f.console.set_value("/ch/01/grp/dca", {arg_i(5)});
     f.console.clear();
     RUNTIDBITCMD(g.line);
     const auto w = f.console.writes();
-    ASSERT_EQ(w.size(), 1u) << g.line;
-    EXPECT_EQ(w[0].args.at(0), arg_i(g.sent)) << g.line;
+    EXPECT_EQ(w.size(), 1u);
+    if (w.size() != 1u) continue;
+    EXPECT_EQ(w[0].args.at(0), arg_i(g.sent));
   }
   EXPECT_THROW(RUNTIDBITCMD("set ch 1 mutegroup x on"), EConvertError);
   MESSAGESSL.clear();
@@ -262,8 +265,9 @@ TEST(Requests, IndexTexts) {
       {"X-Air", "ch", 1, "01"}, {"X-Air", "bus", 1, "1"}, {"X-Air", "head", 1, "1"}, {"X-Air", "matr", 4, "4"},
   };
   for (const T& t : cases) {
+    SCOPED_TRACE(testing::Message() << t.family << " " << t.area);
     FAMSTR = t.family;
-    EXPECT_EQ(area_index_text(t.area, t.n), t.text) << t.family << " " << t.area;
+    EXPECT_EQ(area_index_text(t.area, t.n), t.text);
   }
 }
 
@@ -278,6 +282,39 @@ TEST(Requests, StoreIntoASlot) {
   EXPECT_EQ(STORE0, StringList{"/ch/01/mix/fader ,f 0.7500"});
   RUNTIDBITCMD("store ch 1 widget 3");
   EXPECT_EQ(STORE3.size(), 1u);
+}
+
+TEST(Requests, SourcesReturnsInsertsAndAutomixX32) {
+  ConsoleFixture f(FakeConsole::Family::X32);
+  run_cases(f, {
+      {"set ch 1 source IN03", {"/ch/01/config/source ,i 3"}},
+      {"set ch 1 on off", {"/ch/01/mix/on ,i 0"}},
+      {"set ch 1 lr on", {"/ch/01/mix/st ,i 1"}},
+      {"set ch 1 return trim 5", {"/ch/01/preamp/rtntrim ,f 0.6388889"}},
+      {"set ch 1 return widget 5", {}},
+      {"set ch 1 insert sel FX2L", {"/ch/01/insert/sel ,i 3"}},
+      {"set ch 1 insert position pre", {"/ch/01/insert/pos ,i 0"}},
+      {"set ch 1 insert pos middle", {}},
+      {"set ch 1 insert OFF", {"/ch/01/insert/on ,i 0"}},
+      {"set ch 1 mono x fader -10", {"/ch/01/mix/mlevel ,f 0.5"}},
+  });
+}
+
+TEST(Requests, SourcesReturnsInsertsAndAutomixXAir) {
+  ConsoleFixture f(FakeConsole::Family::XAir);
+  run_cases(f, {
+      {"set ch 1 source INP03", {"/ch/01/config/insrc ,i 2"}},
+      {"set ch 1 st on", {"/ch/01/mix/lr ,i 1"}},
+      {"set aux source U0304", {"/rtn/aux/config/insrc ,i 1"}}, // the aux input takes the return sources
+      {"set aux return source U0506", {"/rtn/aux/config/insrc ,i 2"}},
+      {"set ch 2 return source INP05", {"/ch/02/config/insrc ,i 4"}},
+      {"set ch 2 return switch on", {"/ch/02/preamp/rtnsw ,i 1"}},
+      {"set ch 3 retsource USB03", {"/ch/03/config/rtnsrc ,i 2"}},
+      {"set ch 4 insource LINE17", {"/ch/04/config/insrc ,i 16"}},
+      {"set ch 1 automix group y", {"/ch/01/automix/group ,i 2"}},
+      {"set ch 1 auto x", {"/ch/01/automix/group ,i 1"}},
+      {"set ch 1 mono send on on", {}}, // the mono bus is the X32's
+  });
 }
 
 } // namespace

@@ -8,10 +8,9 @@
 
 #include <memory>
 
+#include "engine.h"
 #include "link/appvars.h"
-#include "link/clock.h"
 #include "link/osc_connect.h"
-#include "link/osc_receive.h"
 #ifdef CUEBENCH_TEST_WIDGETS
 #include "ui/window_state.h"
 #endif
@@ -20,9 +19,6 @@ namespace {
 
 class ResetListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
-    cuebench::set_clock({});
-    cuebench::set_sleeper({});
-    cuebench::set_receive_view(nullptr);
     cuebench::BROADCASTADDR = "127.0.0.1";
 #ifdef CUEBENCH_TEST_WIDGETS
     cuebench::reset_window_state(); // the shared state, then the window's and the dialogs seam

@@ -2,10 +2,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "support/fake_console.h"
+#include "ui/pages/custom_setup_page.h"
 #include "ui/pages/tidbits_page.h"
 #include "ui/string_grid.h"
 #include "window_fixture.h"
@@ -70,6 +72,25 @@ TEST_F(Screenshot, TheSetupTabAtTheFirstStartSize) {
   TForm1& f = form();
   tabs().setCurrentIndex(7);
   save_picture(f, "cuebench_setup.png");
+}
+
+TEST_F(Screenshot, TheCustomTabAndItsSetupPage) {
+  TForm1& f = form();
+  const char* captions[] = {"Walk-in", "House half", "", "Mute band", "Vox up", "Act 1", "Blackout"};
+  StringGrid* table = child<StringGrid>("ConfigStringGrid");
+  for (int k = 1; k <= 7; ++k) {
+    table->set_cell(k, ENTRY_CAPTION_COL, captions[k - 1]);
+    table->set_cell(k, ENTRY_COMMAND_COL, k == 4 ? "/ch/##/mix/on ,i 0 9-16" : "mute ch 1");
+  }
+  child<QSpinBox>("CustColsSpinEdit")->setValue(4);
+  child<QSpinBox>("CustRowsSpinEdit")->setValue(5);
+  child<QPushButton>("CustUpdateBtn")->click();
+  f.resize(760, 470);
+  tabs().setCurrentIndex(2);
+  save_picture(f, "cuebench_custom.png");
+  tabs().setCurrentIndex(7);
+  child<QTabWidget>("SetupPageControl")->setCurrentIndex(4);
+  save_picture(f, "cuebench_custom_setup.png");
 }
 
 } // namespace

@@ -21,6 +21,7 @@ TEST(WindowState, OneResetPutsEveryValueBackWithTheEngineAndTheRealDialogs) {
   FPOS = 12;
   SHOWFINDRESULTS = true;
   PULEFT = PUTOP = PUWIDTH = PUHEIGHT = 500;
+  window_state.tidbit_runner = [](const std::string&) {}; // a test's recorder
   DTIME = 99;
   test::FakeDialogs fake;
   set_dialogs(&fake);
@@ -32,6 +33,7 @@ TEST(WindowState, OneResetPutsEveryValueBackWithTheEngineAndTheRealDialogs) {
   EXPECT_EQ(AMMIN, -24);
   EXPECT_EQ(FPOS, 0);
   EXPECT_EQ((std::array{PULEFT, PUTOP, PUWIDTH, PUHEIGHT}), (std::array{100, 100, 220, 140}));
+  EXPECT_EQ(window_state.tidbit_runner, &RUNTIDBITCMD);
   EXPECT_EQ(DTIME, 5); // the engine's own start, before the settings are applied
   EXPECT_NE(&dialogs(), &fake);
 }

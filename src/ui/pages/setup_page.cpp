@@ -14,6 +14,7 @@
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
 #include "ui/dialogs.h"
+#include "ui/pages/custom_setup_page.h"
 #include "ui/qt_strings.h"
 #include "ui/radio_group.h"
 #include "ui/settings.h"
@@ -149,10 +150,9 @@ QWidget* SetupPage::build_colors() {
   return colors;
 }
 
-QWidget* SetupPage::build_custom() {
-  auto* custom = new QWidget;
-  custom->setObjectName("CustomSetupTabSheet");
-  return custom;
+CustomSetupPage* SetupPage::build_custom() {
+  CustomSetup = new CustomSetupPage;
+  return CustomSetup;
 }
 
 void SetupPage::SendToOscCheckBoxChange() {

@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace cuebench {
 
+class CustomSetupPage;
 class RadioGroup;
 struct SetupValues;
 
@@ -43,6 +44,8 @@ public:
   int popup_font_size() const;        // "Popup Font Size"
   std::string template_directory() const;
   void set_template_directory(const std::string& dir);
+  // The "Custom" page: the custom buttons' layout and commands.
+  CustomSetupPage* custom_setup() const { return CustomSetup; }
 
   // Values read from the settings file, each group in its place of the read order.
   // A control that changes runs its handler, as a user change would.
@@ -86,13 +89,15 @@ private:
   QCheckBox* DispPopupCheckBox;
   RadioGroup* RecFmtRadioGroup;
   QListWidget* TabsCheckListBox; // the seven optional tabs
+  // Custom
+  CustomSetupPage* CustomSetup;
 
   // The five pages of the Setup page control.
   QWidget* build_general();
   QWidget* build_location();
   QWidget* build_view();
   QWidget* build_colors();
-  QWidget* build_custom();
+  CustomSetupPage* build_custom();
   void set_tab_ticked(int entry, bool ticked);
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine.h"
+#include "language/triggers.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/osctxrx.h"
@@ -59,7 +61,10 @@ TEST(SharedState, LinkObjectAndInitialiserDefaults) {
   EXPECT_TRUE(DEFIP.empty());
   EXPECT_NE(LUDP, nullptr);
   EXPECT_EQ(LUDP ? LUDP->timeout() : 0, 100);
-  for (int n = 0; n <= 9; ++n) EXPECT_TRUE(store_list(n)->empty());
+  for (int n = 0; n <= 9; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(store_list(n)->empty());
+  }
   EXPECT_EQ(store_list(10), nullptr);
   EXPECT_EQ(store_list(-1), nullptr);
   EXPECT_TRUE(MESSAGESSL.empty());
@@ -69,8 +74,10 @@ TEST(SharedState, LinkObjectAndInitialiserDefaults) {
 
 TEST(SharedState, TriggerSlotsStartUnarmed) {
   for (int n = 1; n <= 20; ++n) {
+    SCOPED_TRACE(n);
     const TTriggerRec* t = trigger_slot(n);
-    ASSERT_NE(t, nullptr);
+    EXPECT_NE(t, nullptr);
+    if (!t) continue;
     EXPECT_EQ(t->NEXTTIME, 0.0);
     EXPECT_TRUE(t->TIDBIT.empty());
     EXPECT_EQ(t->REPEATSTR, "once");
