@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/osc_range_sender.h"

@@ -94,6 +94,10 @@ struct RequestRow {
   // Only a set converts; every other request sets the address and keeps the type
   // letters of the processor frame.
   bool set_only = false;
+  // A band row: the word that names the band (the value word is its gain), and
+  // whether the band is on side B.
+  RequestWord band = RequestWord::none;
+  bool side_b = false;
 };
 
 // The words of one request, as a processor took them from its line.

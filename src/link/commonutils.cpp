@@ -123,7 +123,8 @@ int32_t PARSERANGE(std::string_view item, int32_t which) {
 }
 
 bool range_span_ok(std::string_view item) {
-  if (static_cast<int64_t>(PARSERANGE(item, 2)) - PARSERANGE(item, 1) < MAX_INDEX_SPAN) return true;
+  // 1-1000 holds 1000 indexes.
+  if (static_cast<int64_t>(PARSERANGE(item, 2)) - PARSERANGE(item, 1) + 1 < MAX_INDEX_SPAN) return true;
   add_message("Error: Index range " + std::string(item) + " is too large");
   return false;
 }

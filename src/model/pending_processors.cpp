@@ -16,7 +16,6 @@ void X32ROUTINGPROCESS(const std::string&) { report_area_not_available("routing"
 void AIRROUTINGPROCESS(const std::string&) { report_area_not_available("routing"); }
 void X32GLOBALCONFIGPROCESS(const std::string&) { report_area_not_available("global"); }
 void AIRGLOBALCONFIGPROCESS(const std::string&) { report_area_not_available("global"); }
-void FXSLOTPROCESS(const std::string&, const std::string&) { report_area_not_available("fx"); }
 void DP48PROCESS(const std::string&) { report_area_not_available("dp48"); }
 void CONFIGPROCESS(const std::string&) { report_area_not_available("config"); }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "model/name_tables.h"
 #include "model/reply_text.h"
 #include "model/request_rows.h"
+#include "model/strip_dynamics.h"
 #include "model/strip_rows.h"
 
 namespace cuebench {
@@ -58,8 +60,15 @@ constexpr Exempt kExempt[] = {
     {"/grp/dca", {}},
     {"/insert/pos", {}},
     {"/insert/on", {}},
-    // A DCA's mute is ".../on"; the mute reply reads "/mix/on" only.
+    // A DCA's mute and a bus send's switch are ".../on"; the mute reply reads "/mix/on" only.
     {"/on", {}},
+    // Switches of the gate, the side-chain filters and the low cut, and the low-cut
+    // frequency: no reply text is given for them.
+    {"/gate/on", {}},
+    {"/gate/filter/on", {}},
+    {"/dyn/filter/on", {}},
+    {"/preamp/hpon", {}},
+    {"/preamp/hpf", {}},
     // The reply texts read "/auto/weight" and "/auto/group"; the requests address "/automix/...".
     {"/automix/weight", {}},
     {"/automix/group", {}},
@@ -88,6 +97,9 @@ std::string sample_prefix(const RequestRow& row) {
     if (t.text == "dca") return "/dca/1";
     if (t.text == "aux") return FAMSTR == "X32" ? "/auxin/01" : "/rtn/aux";
   }
+  // The band type reply names every strip's types from the main EQ's list, whose
+  // first six are a channel's.
+  if (row.list == "eqtyp") return "/main/st";
   return "/ch/01";
 }
 
@@ -170,28 +182,45 @@ bool check_row(const RequestRow& row, const std::string& address) {
   }
 }
 
+// The strip's row tables, each with the address part between the strip and a row's
+// param: element 1 of the tables that walk a range.
+struct RowSet {
+  std::span<const RequestRow> rows;
+  std::string element;
+};
+
+std::vector<RowSet> strip_row_sets() {
+  std::vector<RowSet> sets{{strip_request_rows(), ""}};
+  for (const StripRowTable& t : strip_dynamics_tables())
+    if (t.element.empty()) sets.push_back({t.rows, ""});
+    else sets.push_back({t.rows, std::string(t.element) + (t.digits > 0 ? ADDZEROPREFIX(1, t.digits) : "1")});
+  return sets;
+}
+
 TEST(StripRows, EveryRowReadsBackOnItsOwnScale) {
   SENDOSC = false; // a set prepares its message without asking the console
   std::vector<int> exempt_used(std::size(kExempt), 0);
-  for (const RequestRow& row : strip_request_rows()) {
-    SCOPED_TRACE(std::string(row.word) + " " + std::string(row.param) + " " + std::string(row.list));
-    if (row.conversion == Conversion::linear || row.conversion == Conversion::log) {
-      EXPECT_NE(row.low, row.high);
+  for (const RowSet& set : strip_row_sets()) {
+    for (const RequestRow& row : set.rows) {
+      SCOPED_TRACE(std::string(row.word) + " " + set.element + std::string(row.param) + " " + std::string(row.list));
+      if (row.conversion == Conversion::linear || row.conversion == Conversion::log) {
+        EXPECT_NE(row.low, row.high);
+      }
+      if (const Exempt* e = exempt_of(row)) {
+        ++exempt_used[static_cast<size_t>(e - kExempt)];
+        continue;
+      }
+      bool checked = false;
+      for (const Context& c : kContexts) {
+        if (row.family != RequestFamily::any && row.family != c.fits) continue;
+        SCOPED_TRACE(c.mixer);
+        FAMSTR = c.family;
+        MIXERSTR = c.mixer;
+        ONTYPE = "ON";
+        checked = check_row(row, sample_prefix(row) + set.element + std::string(row.param)) || checked;
+      }
+      EXPECT_TRUE(checked) << "no family or model has this row";
     }
-    if (const Exempt* e = exempt_of(row)) {
-      ++exempt_used[static_cast<size_t>(e - kExempt)];
-      continue;
-    }
-    bool checked = false;
-    for (const Context& c : kContexts) {
-      if (row.family != RequestFamily::any && row.family != c.fits) continue;
-      SCOPED_TRACE(c.mixer);
-      FAMSTR = c.family;
-      MIXERSTR = c.mixer;
-      ONTYPE = "ON";
-      checked = check_row(row, sample_prefix(row) + std::string(row.param)) || checked;
-    }
-    EXPECT_TRUE(checked) << "no family or model has this row";
   }
   for (size_t i = 0; i < std::size(kExempt); ++i)
     EXPECT_GT(exempt_used[i], 0) << "no row needs the exemption of " << kExempt[i].param;
