@@ -42,7 +42,4 @@ void WUSBCMD(const std::string& line);
 void XLIVECMD(const std::string& line);
 void TAPTEMPOCMD(const std::string& fx, const std::string& parameter);
 
-// The line every routine that is not built yet reports.
-void report_not_available(const std::string& what);
-
 } // namespace cuebench

@@ -146,6 +146,8 @@ void TForm1::connect_pages() {
           [this](int index) { guarded([&] { MainPageControlChange(index); }); });
 
   SetupPage* setup = SetupTabSheet;
+  TidbitsTabSheet->attach_send_controls(PushBtnCheckBox, AdvTbCheckBox, setup);
+  connect(TidbitsTabSheet, &TidbitsPage::messages_to_log, TestingTabSheet, &TestingPage::take_messages);
   connect(setup, &SetupPage::link_dropped, this, [this] {
     add_log_line("Disonnected");
     show_link_state(false);
@@ -228,6 +230,7 @@ void TForm1::apply_setup_values(const SetupValues& v) {
   TidbitsTabSheet->set_min_tb(v.min_tb);
   TidbitsTabSheet->clear_list();
   setup->apply_locations(v);
+  setup->set_template_directory(APPPATH);
   header_color_ = color_of(v.header_color);
   colors_ = {color_of(v.bkgnd_color), color_of(v.bkgnd_color1), color_of(v.bkgnd_color2), color_of(v.font_color)};
   apply_colors();

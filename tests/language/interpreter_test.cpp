@@ -122,12 +122,6 @@ TEST(Interpreter, TimingVerbs) {
   }
 }
 
-TEST(Interpreter, CommandsNotBuiltYetSaySo) {
-  RUNTIDBITCMD("import x");
-  ASSERT_EQ(MESSAGESSL.size(), 1u);
-  EXPECT_EQ(MESSAGESSL[0].rfind("Error: ", 0), 0u);
-}
-
 class TidbitFileTest : public testing::Test {
 protected:
   void SetUp() override {

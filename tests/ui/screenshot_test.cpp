@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "support/fake_console.h"
 #include "ui/pages/custom_setup_page.h"
@@ -42,6 +43,18 @@ TEST_F(Screenshot, TheTidbitsTab) {
   tabs().setCurrentIndex(3);
   child<TidbitsPage>("TidbitsTabSheet")->select_row(3);
   save_picture(f, "cuebench_tidbits.png");
+}
+
+TEST_F(Screenshot, TheTidbitPopup) {
+  settings.set("Details", "SendToOsc", "0");
+  form();
+  StringGrid* g = child<StringGrid>("TidbitsStringGrid");
+  const char* titles[] = {"House to half", "Opening number", "Scene 2, vocals up"};
+  for (int r = 0; r < 3; ++r) g->set_cell(r + 1, TIDBIT_COL, titles[r]);
+  child<TidbitsPage>("TidbitsTabSheet")->select_row(2);
+  child<QCheckBox>("PushBtnCheckBox")->setChecked(true);
+  dialogs.on_modal = [](QDialog& popup) { save_picture(popup, "cuebench_popup.png"); };
+  child<QToolButton>("ToXairToolButton")->click();
 }
 
 TEST_F(Screenshot, TheTestingTabAfterConnecting) {

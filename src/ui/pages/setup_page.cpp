@@ -79,9 +79,11 @@ QWidget* SetupPage::build_general() {
   ShowSetupCheckBox->setChecked(true);
   ShowHeaderCheckBox = check_box(general, "ShowHeaderCheckBox", tr("Show Header"));
   ShowHeaderCheckBox->setChecked(true);
+  PuMinCheckBox = check_box(general, "PuMinCheckBox", tr("Minimize when Popup is used"));
   g->addWidget(SendToOscCheckBox);
   g->addWidget(ShowSetupCheckBox);
   g->addWidget(ShowHeaderCheckBox);
+  g->addWidget(PuMinCheckBox);
   g->addStretch(1);
   return general;
 }
@@ -94,6 +96,9 @@ QWidget* SetupPage::build_location() {
   DefCabFnEdit = line_edit(location, "DefCabFnEdit");
   l->addRow(tr("Tidbit Directory"), TidbitDirectoryEdit);
   l->addRow(tr("Default Cabinet"), DefCabFnEdit);
+  TemplateDirectoryEdit = line_edit(location, "TemplateDirectoryEdit");
+  l->addRow(tr("Template Directory"), TemplateDirectoryEdit);
+  TemplateDirectoryEdit->hide();
   return location;
 }
 
@@ -107,12 +112,18 @@ QWidget* SetupPage::build_view() {
   MemoFontSizeSpinEdit->setValue(10);
   MinTbSpinEdit = spin_edit(view, "MinTbSpinEdit", 2, 2000);
   MinTbSpinEdit->setValue(20);
+  PopupFontSizeSpinEdit = spin_edit(view, "PopupFontSizeSpinEdit", 8, 100);
+  PopupFontSizeSpinEdit->setValue(10);
   ShowHintCheckBox = check_box(view, "ShowHintCheckBox", tr("Show Hints"));
   ShowHintCheckBox->setChecked(true);
+  DispPopupCheckBox = check_box(view, "DispPopupCheckBox", tr("Display Tidbit Sent Messages"));
+  DispPopupCheckBox->setChecked(true);
   left->addRow(tr("App Title"), AppTitleEdit);
   left->addRow(tr("Memo Font Size"), MemoFontSizeSpinEdit);
+  left->addRow(tr("Popup Font Size"), PopupFontSizeSpinEdit);
   left->addRow(tr("Min Tidbits per List"), MinTbSpinEdit);
   left->addRow(ShowHintCheckBox);
+  left->addRow(DispPopupCheckBox);
   RecFmtRadioGroup = new RadioGroup(tr("Receive Format"), {tr("Tidbit"), tr("Tilde"), tr("Hex")}, view);
   RecFmtRadioGroup->setObjectName("RecFmtRadioGroup");
   RecFmtRadioGroup->set_item_index(0);
@@ -169,6 +180,16 @@ int SetupPage::receive_format() const {
 }
 
 QString SetupPage::app_title() const { return AppTitleEdit->text(); }
+
+bool SetupPage::display_sent_messages() const { return DispPopupCheckBox->isChecked(); }
+
+bool SetupPage::minimize_for_popup() const { return PuMinCheckBox->isChecked(); }
+
+int SetupPage::popup_font_size() const { return PopupFontSizeSpinEdit->value(); }
+
+std::string SetupPage::template_directory() const { return ustr(TemplateDirectoryEdit->text()); }
+
+void SetupPage::set_template_directory(const std::string& dir) { TemplateDirectoryEdit->setText(qstr(dir)); }
 
 void SetupPage::apply_tab_settings(const SetupValues& v) {
   {

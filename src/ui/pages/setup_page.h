@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include "ui/pages/page.h"
 
 class QCheckBox;
@@ -36,6 +38,12 @@ public:
   // The "Receive Format" index: 0 Tidbit, 1 Tilde, 2 Hex.
   int receive_format() const;
   QString app_title() const;
+  // What the tidbit send and its pop-up read.
+  bool display_sent_messages() const; // "Display Tidbit Sent Messages"
+  bool minimize_for_popup() const;    // "Minimize when Popup is used"
+  int popup_font_size() const;        // "Popup Font Size"
+  std::string template_directory() const;
+  void set_template_directory(const std::string& dir);
   // The "Custom" page: the custom buttons' layout and commands.
   CustomSetupPage* custom_setup() const { return CustomSetup; }
 
@@ -67,14 +75,18 @@ private:
   QCheckBox* SendToOscCheckBox;
   QCheckBox* ShowSetupCheckBox;
   QCheckBox* ShowHeaderCheckBox;
+  QCheckBox* PuMinCheckBox;
   // Location
   QLineEdit* TidbitDirectoryEdit;
   QLineEdit* DefCabFnEdit;
+  QLineEdit* TemplateDirectoryEdit; // hidden; only its label shows
   // View
   QLineEdit* AppTitleEdit;
   QSpinBox* MinTbSpinEdit;
   QSpinBox* MemoFontSizeSpinEdit;
+  QSpinBox* PopupFontSizeSpinEdit;
   QCheckBox* ShowHintCheckBox;
+  QCheckBox* DispPopupCheckBox;
   RadioGroup* RecFmtRadioGroup;
   QListWidget* TabsCheckListBox; // the seven optional tabs
   // Custom
