@@ -69,9 +69,6 @@ constexpr Exempt kExempt[] = {
     {"/dyn/filter/on", {}},
     {"/preamp/hpon", {}},
     {"/preamp/hpf", {}},
-    // The reply texts read "/auto/weight" and "/auto/group"; the requests address "/automix/...".
-    {"/automix/weight", {}},
-    {"/automix/group", {}},
     // The scales differ as given: the aux input's source request takes the return
     // sources, while the reply of "/config/insrc" names the input sources.
     {"/config/insrc", "auxsr"},
