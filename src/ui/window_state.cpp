@@ -17,6 +17,8 @@ bool& ADVTIDBIT = window_state.adv_tidbit;
 int32_t& AMCHSTART = window_state.am_ch_start;
 int32_t& AMMIN = window_state.am_min;
 StringList& TMPSL = window_state.tmp_sl;
+TaInputs& AMBASE = window_state.am_base;
+TaInputs& AMCURR = window_state.am_curr;
 std::string& CURRCAB = window_state.curr_cab;
 
 void run_tidbit_command(const std::string& line) {

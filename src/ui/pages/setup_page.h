@@ -33,6 +33,8 @@ public:
   // The tab check list, entry by entry in the tab bar's order, and "Show Setup Tab".
   bool tab_ticked(int entry) const;
   bool show_setup_tab() const;
+  // "Scene Directory": where the automix scene files start.
+  QString scene_directory() const;
   // The "Receive Format" index: 0 Tidbit, 1 Tilde, 2 Hex.
   int receive_format() const;
   QString app_title() const;
@@ -68,6 +70,7 @@ private:
   QCheckBox* ShowSetupCheckBox;
   QCheckBox* ShowHeaderCheckBox;
   // Location
+  QLineEdit* SceneDirectoryEdit;
   QLineEdit* TidbitDirectoryEdit;
   QLineEdit* DefCabFnEdit;
   // View

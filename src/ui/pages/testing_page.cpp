@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "link/commonutils.h"
 #include "ui/colors.h"
 #include "ui/qt_strings.h"
 
@@ -63,6 +64,11 @@ void TestingPage::show_reply(const std::string& command, const std::string& type
 }
 
 void TestingPage::add_log_line(const std::string& line) { TestMemo->appendPlainText(qstr(line)); }
+
+void TestingPage::take_messages() {
+  for (const std::string& line : MESSAGESSL) add_log_line(line);
+  MESSAGESSL.clear();
+}
 
 void TestingPage::clear_log() { TestMemo->clear(); }
 
