@@ -95,7 +95,7 @@ bool automix_link_ready() {
 }
 
 float weight_position(float weight) {
-  const auto lo = static_cast<float>(AMMIN), hi = static_cast<float>(AMMAX);
+  const auto lo = static_cast<float>(AMMIN), hi = static_cast<float>(AMIX_WEIGHT_MAX);
   // A minimum at or above the top leaves no range to place a weight in.
   if (!(lo < hi)) return 0.0f;
   const float w = std::isnan(weight) ? lo : std::clamp(weight, lo, hi);
@@ -203,6 +203,7 @@ void AmixSummaryPage::send_int(const std::string& address, int32_t value) {
 
 void AmixSummaryPage::GETAUTOMIX() {
   int unanswered = 0;
+  const auto lo = static_cast<float>(AMMIN), hi = static_cast<float>(AMIX_WEIGHT_MAX);
   {
     const ScopedSet slower(DTIME, DTIME > std::numeric_limits<int32_t>::max() - 10 ? DTIME : DTIME + 10);
     // A value counts only when the console answered with one of its kind: a query
@@ -226,7 +227,7 @@ void AmixSummaryPage::GETAUTOMIX() {
       int32_t group = 0;
       if (int_reply(automix_address(n, "group"), group)) base.GROUP = curr.GROUP = group;
       if (query(automix_address(n, "weight")) && TYPESTR.find('f') != std::string::npos && std::isfinite(FVALUE))
-        base.WEIGHT = curr.WEIGHT = OSC2LIN(FVALUE, static_cast<float>(AMMIN), static_cast<float>(AMMAX));
+        base.WEIGHT = curr.WEIGHT = OSC2LIN(FVALUE, lo, hi);
       else ++unanswered;
     }
   }

@@ -31,7 +31,7 @@ inline constexpr int SOURCE_XAIR = 0;
 inline constexpr int SOURCE_SCENE = 1;
 inline constexpr int SOURCE_TIDBIT = 2;
 // The top of the weight range, dB (the bottom is AMMIN).
-inline constexpr int32_t AMMAX = 12;
+inline constexpr int32_t AMIX_WEIGHT_MAX = 12;
 
 // The group names as the grid and the scene files show them: 0 OFF, 1 X, 2 Y.
 inline constexpr const char* AUTOMIX_GROUPS[] = {"OFF", "X", "Y"};

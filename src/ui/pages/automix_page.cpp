@@ -74,7 +74,7 @@ AutoMixPage::AutoMixPage(QWidget* parent) : Page(parent) {
     };
     Slider* slider = WeightSlider[i] = new Slider(this);
     slider->setObjectName(QStringLiteral("WeightSlider%1").arg(k));
-    slider->set_range(static_cast<float>(AMMIN), static_cast<float>(AMMAX));
+    slider->set_range(static_cast<float>(AMMIN), static_cast<float>(AMIX_WEIGHT_MAX));
     slider->set_steps(0.5f, 1.0f, 10.0f);
     slider->set_origin(0.0f);
     slider->on_change = [this, k] { guarded([&] { WeightSliderChange(k); }); };
