@@ -159,6 +159,15 @@ void TForm1::connect_pages() {
   connect(setup, &SetupPage::memo_font_size_changed, this, &TForm1::set_memo_font_size);
   connect(setup, &SetupPage::show_hints_changed, this, &TForm1::set_show_hints);
 
+  AmixSummaryPage* summary = AutoMix1TabSheet;
+  AutoMixPage* bank = AutoMix2TabSheet;
+  bank->set_summary_page(summary);
+  summary->attach_setup(setup);
+  connect(summary, &AmixSummaryPage::automix_changed, bank, &AutoMixPage::SETUPAUTOMIX2);
+  connect(summary, &AmixSummaryPage::send_all_changed, bank, &AutoMixPage::set_send_all);
+  connect(summary, &AmixSummaryPage::log_line, this, &TForm1::add_log_line);
+  connect(summary, &AmixSummaryPage::messages_to_log, TestingTabSheet, &TestingPage::take_messages);
+
   CustomPage* custom = CustomTabSheet;
   CustomSetupPage* layout = setup->custom_setup();
   custom->set_layout_page(layout);
@@ -185,7 +194,10 @@ void TForm1::FormCreate(const SettingsReader& settings) {
   HDRPREFIX = "#1.10#";
   ADVTIDBIT = false;
   AMCHSTART = 0;
+  AMBASE = {};
+  AMCURR = {};
   TMPSL.clear();
+  AutoMix1TabSheet->SETUPAUTOMIX1();
 
   const SetupValues v = read_setup_values(settings);
   WindowSettings w = engine_settings(v);
@@ -224,6 +236,7 @@ void TForm1::apply_setup_values(const SetupValues& v) {
   setWindowTitle(setup->app_title());
   setup->apply_receive_format(v);
   AMMIN = v.am_min;
+  AutoMix2TabSheet->set_weight_minimum(AMMIN);
   // The custom buttons take the layout that the Custom page's controls hold.
   CustomTabSheet->SETUPCUSTOMBUTTONS();
   setup->apply_min_tb(v);
@@ -373,6 +386,7 @@ void TForm1::ConnectBtnClick() {
   if (UDPCONNECTED) {
     show_link_state(true);
     AMMIN = VERSTR == "1.09" ? -24 : -12;
+    AutoMix2TabSheet->set_weight_minimum(AMMIN);
     add_log_line("Connected");
   } else {
     UDPCONNECTED = false;

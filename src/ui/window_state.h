@@ -3,6 +3,7 @@
 // with its start-up values; the given names are references to its members.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,12 +17,24 @@ class TForm1;
 // The main window while it exists (set by its constructor, cleared by its destructor).
 extern TForm1* FORM1;
 
+// One input channel's automix setting.
+struct TaInput {
+  int32_t GROUP = 0;  // 0 OFF, 1 X, 2 Y
+  float WEIGHT = 0.0f; // dB, normally AMMIN..12
+  bool operator==(const TaInput&) const = default;
+};
+inline constexpr int AMIX_CHANNELS = 16;
+// Index 0..15 is channel 1..16.
+using TaInputs = std::array<TaInput, AMIX_CHANNELS>;
+
 struct WindowState {
   std::string hdr_prefix = "#1.10#"; // prefix of the header line of tidbit files
   bool adv_tidbit = false;           // advance to the next tidbit after a send
   int32_t am_ch_start = 0;           // first automix channel of the shown bank
   int32_t am_min = -24;              // lowest automix weight, dB
   StringList tmp_sl;                 // scratch lines of the automix import
+  TaInputs am_base{};                // automix values last read or imported: the baseline
+  TaInputs am_curr{};                // automix values as edited
   std::string curr_cab;              // the current cabinet's file name
   int32_t fpos = 0;                  // the editor's search position, just after the last match
   bool show_find_results = false;    // a failed search reports itself
@@ -42,6 +55,8 @@ extern bool& ADVTIDBIT;
 extern int32_t& AMCHSTART;
 extern int32_t& AMMIN;
 extern StringList& TMPSL;
+extern TaInputs& AMBASE;
+extern TaInputs& AMCURR;
 extern std::string& CURRCAB;
 extern int32_t& FPOS;
 extern bool& SHOWFINDRESULTS;

@@ -92,6 +92,8 @@ QWidget* SetupPage::build_location() {
   auto* location = new QWidget;
   location->setObjectName("LocationTabSheet");
   auto* l = new QFormLayout(location);
+  SceneDirectoryEdit = line_edit(location, "SceneDirectoryEdit");
+  l->addRow(tr("Scene Directory"), SceneDirectoryEdit);
   TidbitDirectoryEdit = line_edit(location, "TidbitDirectoryEdit");
   DefCabFnEdit = line_edit(location, "DefCabFnEdit");
   l->addRow(tr("Tidbit Directory"), TidbitDirectoryEdit);
@@ -173,6 +175,8 @@ void SetupPage::SendToOscCheckBoxChange() {
 void SetupPage::TidbitDirectoryEditEditingDone() { TIDBITDIR = tidbit_folder(ustr(TidbitDirectoryEdit->text())); }
 
 bool SetupPage::show_setup_tab() const { return ShowSetupCheckBox->isChecked(); }
+
+QString SetupPage::scene_directory() const { return SceneDirectoryEdit->text(); }
 
 int SetupPage::receive_format() const {
   const int index = RecFmtRadioGroup->item_index();

@@ -35,6 +35,8 @@ public:
   // The tab check list, entry by entry in the tab bar's order, and "Show Setup Tab".
   bool tab_ticked(int entry) const;
   bool show_setup_tab() const;
+  // "Scene Directory": where the automix scene files start.
+  QString scene_directory() const;
   // The "Receive Format" index: 0 Tidbit, 1 Tilde, 2 Hex.
   int receive_format() const;
   QString app_title() const;
@@ -77,6 +79,7 @@ private:
   QCheckBox* ShowHeaderCheckBox;
   QCheckBox* PuMinCheckBox;
   // Location
+  QLineEdit* SceneDirectoryEdit;
   QLineEdit* TidbitDirectoryEdit;
   QLineEdit* DefCabFnEdit;
   QLineEdit* TemplateDirectoryEdit; // hidden; only its label shows
