@@ -31,11 +31,23 @@ bool send_query() {
   return EXPECTED_REPLIES != before;
 }
 
-void send_and_dispatch(const std::string& packet) {
-  if (!SENDOSC || !LUDP) return;
+bool fits_one_datagram(const std::string& packet) {
+  if (packet.size() <= MAX_DATAGRAM_BYTES) return true;
+  add_message("Error: The message of " + int_to_str(static_cast<int64_t>(packet.size())) +
+              " bytes is too large to send; one datagram holds at most " +
+              int_to_str(static_cast<int64_t>(MAX_DATAGRAM_BYTES)));
+  return false;
+}
+
+void send_and_dispatch(const std::string& packet, bool query) {
+  if (!SENDOSC || !LUDP || !fits_one_datagram(packet)) return;
+  const int64_t before = EXPECTED_REPLIES;
   LUDP->SendMessage(packet);
   osc_delay_wait(DTIME);
-  LUDP->CallAction();
+  // No console answers a set: what has come meanwhile is shown, and a late reply to an
+  // earlier query waits for the next dispatch. Only a query waits for its answer.
+  if (query) LUDP->await_reply([before] { return EXPECTED_REPLIES != before; });
+  else LUDP->dispatch_arrived();
 }
 
 namespace {
@@ -47,29 +59,30 @@ bool read_query(const std::string& padded_address) {
   EXPECTEDCMD = COMMANDSTR;
   if (!SENDOSC) return false;
   const int64_t before = EXPECTED_REPLIES;
-  send_and_dispatch(padded_address);
+  send_and_dispatch(padded_address, true);
   return EXPECTED_REPLIES != before;
 }
 
 
-// Takes the next value word for a letter of a several-letter type; false when none is left.
-bool take_value_word(std::string& left, std::string& word) {
-  if (left.empty()) return false;
-  if (left[0] == '"') {
-    const size_t close = left.find('"', 1);
-    if (close == std::string::npos) {
-      word = left.substr(1);
-      left.clear();
+// Takes the next value word for a letter of a several-letter type from at on; false
+// when none is left. The position moves on, so splitting a line costs its length once.
+bool take_value_word(std::string_view text, size_t& at, std::string& word) {
+  if (at >= text.size()) return false;
+  if (text[at] == '"') {
+    const size_t close = text.find('"', at + 1);
+    if (close == std::string_view::npos) {
+      word = text.substr(at + 1);
+      at = text.size();
       return true;
     }
-    word = left.substr(1, close - 1);
-    left.erase(0, close + 1);
-    if (!left.empty() && left[0] == ' ') left.erase(0, 1);
+    word = text.substr(at + 1, close - at - 1);
+    at = close + 1;
+    if (at < text.size() && text[at] == ' ') ++at;
     return true;
   }
-  const size_t sp = left.find(' ');
-  word = left.substr(0, sp);
-  left = sp == std::string::npos ? std::string{} : left.substr(sp + 1);
+  const size_t sp = text.find(' ', at);
+  word = text.substr(at, sp == std::string_view::npos ? std::string_view::npos : sp - at);
+  at = sp == std::string_view::npos ? text.size() : sp + 1;
   return true;
 }
 
@@ -117,11 +130,17 @@ Encoded encode_words(const std::string& types, const std::vector<std::string>& w
   return Encoded::whole;
 }
 
-// The value words of SVALUE for several type letters.
+// The value words of SVALUE for several type letters. Type letters that alone would
+// not fit one datagram are refused with one line, before any value is read, so a
+// careless line cannot fill the message list with a line per letter.
 bool encode_several(std::string& packet) {
+  if (packet.size() + PADSTR("," + TYPESTR).size() > MAX_DATAGRAM_BYTES) {
+    add_message("Error: The type letters ," + TYPESTR.substr(0, 16) + "... are too many for one datagram");
+    return false;
+  }
   std::vector<std::string> words;
-  std::string left = SVALUE, word;
-  while (take_value_word(left, word)) words.push_back(word);
+  std::string word;
+  for (size_t at = 0; take_value_word(SVALUE, at, word);) words.push_back(word);
   return encode_words(TYPESTR, words, packet) != Encoded::refused;
 }
 
@@ -144,7 +163,10 @@ void finish_send(const std::string& packet, bool sendable) {
   } else {
     EXPECTEDCMD = COMMANDSTR;
   }
-  send_and_dispatch(packet);
+  // A query carries no argument: the bare address, or the address and an empty type tag.
+  const std::string address = PADSTR(COMMANDSTR);
+  const bool query = packet == address || packet == address + std::string{',', '\0', '\0', '\0'};
+  send_and_dispatch(packet, query);
 }
 
 std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'}; }
@@ -245,8 +267,13 @@ void OSCSENDMSG() {
       case 'd':
         sendable = read_then_compute(TYPESTR[0], address, packet);
         break;
-      case 'l':
-        FVALUE = LIN2OSC(LVALUE, MINVALUE, MAXVALUE);
+      case 'l': {
+        // A position lies within 0..1 whatever the value or the order of the range's
+        // ends: the value is held to the range, and a range given high to low counts
+        // from its first end.
+        const float lo = std::min(MINVALUE, MAXVALUE), hi = std::max(MINVALUE, MAXVALUE);
+        const float v = std::isnan(LVALUE) ? LVALUE : std::clamp(LVALUE, lo, hi);
+        FVALUE = std::fabs(LIN2OSC(v, MINVALUE, MAXVALUE));
         TYPESTR = "f";
         if (!std::isfinite(FVALUE)) {
           add_message("Error: Value does not match the type");
@@ -255,6 +282,7 @@ void OSCSENDMSG() {
         }
         packet += type_tag('f') + float_be(FVALUE);
         break;
+      }
       case 'w':
         sendable = read_then_compute('w', address, packet);
         break;

@@ -47,7 +47,11 @@ void report_no_reply(const std::string& address);
 // The wait after each send: DTIME bounded to 0..65535 ms.
 void osc_delay_wait(int32_t ms);
 
-// Sends raw bytes to the console when sending is on, waits DTIME and dispatches.
-void send_and_dispatch(const std::string& packet);
+// Sends raw bytes to the console when sending is on, waits DTIME and dispatches what
+// has arrived; after a query it waits up to the link's time-out for the answer. A
+// packet larger than one datagram is refused with an error line naming its size.
+void send_and_dispatch(const std::string& packet, bool query);
+// True when the packet fits one datagram; otherwise adds the error line.
+bool fits_one_datagram(const std::string& packet);
 
 } // namespace cuebench
