@@ -188,6 +188,7 @@ void FakeConsole::set_value(const std::string& address, std::vector<OscArg> args
 }
 
 std::vector<OscArg> FakeConsole::value(const std::string& address) const {
+  settle();
   std::lock_guard lock(mutex_);
   auto it = values_.find(address);
   return it == values_.end() ? std::vector<OscArg>{} : it->second;

@@ -57,7 +57,7 @@ public:
   // Answers every value it is sent with the same message, as a console does for a
   // client that asked for updates: a sender then never waits out the link's time-out.
   void set_echo(bool echo) { echo_ = echo; }
-  // The value a query of address gets back.
+  // The value a query of address gets back (value() after what is in flight arrived).
   void set_value(const std::string& address, std::vector<OscArg> args);
   std::vector<OscArg> value(const std::string& address) const;
   // Sends a datagram to whoever sent the last packet (or to port on 127.0.0.1).
