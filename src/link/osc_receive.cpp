@@ -10,6 +10,7 @@
 #include "link/osc_sender.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
+#include "link/scoped_value.h"
 #include "link/udp_component.h"
 
 namespace cuebench {
@@ -245,6 +246,9 @@ DecodeStatus decode_datagram(std::string_view datagram, bool may_answer) {
   return d.status;
 }
 
+namespace {
+
+// True when the decoder dropped the datagram whole: it was refused for its address.
 bool dropped_whole(DecodeStatus status, std::string_view datagram) {
   switch (status) {
     case DecodeStatus::empty:
@@ -258,6 +262,21 @@ bool dropped_whole(DecodeStatus status, std::string_view datagram) {
   }
 }
 
+// Lets the window's pending events run. A click handled there may run a whole command
+// that sends and receives on its own; the receive event, and the command waiting on it,
+// then go on with the current message, the helper values and the count of answers they
+// had, so nothing the other command decoded passes for their own answer.
+void pump_events_keeping_the_message() {
+  const ScopedValues message(COMMANDSTR, TYPESTR, SVALUE, IVALUE, FVALUE, VALUESTR, EXPECTEDCMD, STYPE, REALSTR);
+  const ScopedValues helpers(PVALUE, DVALUE, LVALUE, MINVALUE, MAXVALUE, TMIN, TMAX, BITNUM, CHRANGE, CONVOK,
+                             FXTYPEIDX, fx_type_slot);
+  const ScopedValues event(receive_state.first_int, receive_state.first_float, receive_state.first_str,
+                           EXPECTED_REPLIES, LUDP->send_mark());
+  receive_state.view->pump_events();
+}
+
+} // namespace
+
 void LTOSCRECEIVE() {
   if (!LUDP) return;
   begin_receive_event();
@@ -269,7 +288,7 @@ void LTOSCRECEIVE() {
     // A datagram dropped whole showed nothing, so there is nothing to pace.
     if (dropped_whole(status, datagram)) continue;
     osc_delay_wait(static_cast<int32_t>(static_cast<uint16_t>(DTIME + 10)));
-    if (receive_state.view) receive_state.view->pump_events();
+    if (receive_state.view) pump_events_keeping_the_message();
   }
   if (const int64_t dropped = LUDP->take_dropped_old(); dropped > 0 && receive_state.view)
     receive_state.view->add_log_line("Error: " + int_to_str(dropped) + " old datagrams were dropped; the link keeps " +

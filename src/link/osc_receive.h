@@ -98,8 +98,6 @@ DecodeStatus parse_datagram(std::string_view datagram, OscDatagram& out);
 // may_answer false (it was waiting before the last send) an expected address is
 // shown but its values do not reach the current message.
 DecodeStatus decode_datagram(std::string_view datagram, bool may_answer = true);
-// True when the decoder dropped the datagram whole (refused for its address).
-bool dropped_whole(DecodeStatus status, std::string_view datagram);
 // Starts a receive event: clears the current message and the first-argument flags.
 void begin_receive_event();
 

@@ -67,6 +67,9 @@ public:
   // Whether the datagram GetMessage returned last arrived after the last send, so it
   // may be the answer to it; one that was waiting before the send never is.
   bool message_after_send() const { return message_seq_ > sent_seq_; }
+  // Where the last send fell among the arrivals; a command run inside a receive event
+  // moves it with its own sends, so the interrupted event puts it back.
+  int64_t& send_mark() { return sent_seq_; }
   // Datagrams waiting in the queue.
   size_t waiting() const { return queue_.size(); }
   // Datagrams dropped as the oldest of a full queue since the last call; the count

@@ -192,6 +192,8 @@ TEST_F(LinkLoad, AQueryStartedWhileTheDecoderRunsGetsItsOwnAnswer) {
     inner_value = FVALUE;
   };
   EXPECT_TRUE(query(FADER));
+  EXPECT_EQ(FVALUE, 0.75f); // its own answer, not the inner one
+  EXPECT_EQ(COMMANDSTR, FADER);
   EXPECT_TRUE(inner_answered);
   EXPECT_EQ(inner_value, 0.25f);
   // Nothing of it is left to come back later as an unasked reply.
