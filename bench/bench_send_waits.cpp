@@ -36,6 +36,7 @@ void run_thirty_two(benchmark::State& state, Send send) {
     console.set_value("/ch/" + ADDZEROPREFIX(ch, 2) + "/mix/fader", {test::arg_f(0.5f)});
   LUDP->Connect("127.0.0.1", console.port());
   DTIME = DELAY_MS;
+  FAMSTR = "X32";
   double beyond_ms = 0.0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -49,6 +50,13 @@ void run_thirty_two(benchmark::State& state, Send send) {
   state.counters["beyond_pct"] = 100.0 * per_run / (MESSAGES * DELAY_MS);
   LUDP->Disconnect();
 }
+
+// The system's own share: 32 bare waits of DTIME. What a bench below takes beyond this
+// is the link's work.
+void BM_ThirtyTwoWaitsAlone(benchmark::State& state) {
+  run_thirty_two(state, [](const std::string&) { osc_delay_wait(DTIME); });
+}
+BENCHMARK(BM_ThirtyTwoWaitsAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_ThirtyTwoSets(benchmark::State& state) {
   run_thirty_two(state, [](const std::string& nn) {
