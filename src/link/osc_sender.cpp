@@ -31,6 +31,8 @@ bool send_query() {
   return EXPECTED_REPLIES != before;
 }
 
+namespace {
+
 bool fits_one_datagram(const std::string& packet) {
   if (packet.size() <= MAX_DATAGRAM_BYTES) return true;
   add_message("Error: The message of " + int_to_str(static_cast<int64_t>(packet.size())) +
@@ -39,14 +41,24 @@ bool fits_one_datagram(const std::string& packet) {
   return false;
 }
 
-void send_and_dispatch(const std::string& packet, bool query) {
+} // namespace
+
+bool is_query_packet(std::string_view packet) {
+  // The address runs to its first NUL and is padded to a multiple of 4.
+  const size_t nul = packet.find('\0');
+  if (nul == std::string_view::npos) return false;
+  const std::string_view rest = packet.substr(std::min(packet.size(), (nul + 4) & ~size_t{3}));
+  return rest.empty() || rest == std::string_view(",\0\0\0", 4);
+}
+
+void send_and_dispatch(const std::string& packet) {
   if (!SENDOSC || !LUDP || !fits_one_datagram(packet)) return;
   const int64_t before = EXPECTED_REPLIES;
   LUDP->SendMessage(packet);
   osc_delay_wait(DTIME);
   // No console answers a set: what has come meanwhile is shown, and a late reply to an
   // earlier query waits for the next dispatch. Only a query waits for its answer.
-  if (query) LUDP->await_reply([before] { return EXPECTED_REPLIES != before; });
+  if (is_query_packet(packet)) LUDP->await_reply([before] { return EXPECTED_REPLIES != before; });
   else LUDP->dispatch_arrived();
 }
 
@@ -59,7 +71,7 @@ bool read_query(const std::string& padded_address) {
   EXPECTEDCMD = COMMANDSTR;
   if (!SENDOSC) return false;
   const int64_t before = EXPECTED_REPLIES;
-  send_and_dispatch(padded_address, true);
+  send_and_dispatch(padded_address);
   return EXPECTED_REPLIES != before;
 }
 
@@ -163,10 +175,7 @@ void finish_send(const std::string& packet, bool sendable) {
   } else {
     EXPECTEDCMD = COMMANDSTR;
   }
-  // A query carries no argument: the bare address, or the address and an empty type tag.
-  const std::string address = PADSTR(COMMANDSTR);
-  const bool query = packet == address || packet == address + std::string{',', '\0', '\0', '\0'};
-  send_and_dispatch(packet, query);
+  send_and_dispatch(packet);
 }
 
 std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'}; }

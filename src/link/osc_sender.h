@@ -50,8 +50,9 @@ void osc_delay_wait(int32_t ms);
 // Sends raw bytes to the console when sending is on, waits DTIME and dispatches what
 // has arrived; after a query it waits up to the link's time-out for the answer. A
 // packet larger than one datagram is refused with an error line naming its size.
-void send_and_dispatch(const std::string& packet, bool query);
-// True when the packet fits one datagram; otherwise adds the error line.
-bool fits_one_datagram(const std::string& packet);
+void send_and_dispatch(const std::string& packet);
+// A query carries no argument: the padded address alone (the read query of the
+// read-then-compute types) or followed by an empty type tag (an explicit query).
+bool is_query_packet(std::string_view packet);
 
 } // namespace cuebench
