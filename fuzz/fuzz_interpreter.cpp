@@ -27,7 +27,20 @@ bool writes_files(const std::string& line) {
   const std::string verb = TRIMSTR(GETWORD(1, s), 5);
   if (verb == "launc") return TRIMSTR(GETWORD(2, s), 3) == "tid";
   if (verb == "updat") return TRIMSTR(GETWORD(2, update_line(s)), 1) == "t";
-  return verb == "strip" || verb == "expor" || verb == "recal";
+  // A recall writes a file in its tidbit and snippet modes only.
+  if (verb == "recal") {
+    const std::string mode = TRIMSTR(GETWORD(3, s), 1);
+    return mode == "t" || mode == "s";
+  }
+  return verb == "strip" || verb == "expor";
+}
+
+// Slot 1 holds lines of each kind that recall and reset read, slot 2 a name and a
+// query that got no answer, so those commands have something to work on.
+void fill_slots() {
+  *store_list(1) = {"/ch/03/mix/fader ,f 0.5000", "/headamp/002/gain ,f 0.4000", "/headamp/02/gain ,f 0.4000",
+                    "/ch/07/mix/01/level ,f 0.7500", "/bus/01/mix/fader ,f 0.2500"};
+  *store_list(2) = {"/ch/01/config/name ,s Vocal", "/ch/01/mix/on , ", "/ch/01/config/icon ,i 5"};
 }
 
 // Fake time one run of a line may wait; a five-second fade still ends on its own.
@@ -58,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SENDOSC = false;
     FAMSTR = family;
     fake_ms = 0;
+    fill_slots();
     try {
       RUNTIDBITCMD(line);
     } catch (const EConvertError&) {

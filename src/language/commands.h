@@ -11,10 +11,10 @@
 namespace cuebench {
 
 // Memory slots.
-void STORECMD(const std::string& slot, const std::string& area, const std::string& index);
-void RECALLCMD(const std::string& slot, const std::string& what, const std::string& extra);
+void STORECMD(const std::string& slot, const std::string& what, const std::string& extra);
+void RECALLCMD(const std::string& slot, const std::string& mode, const std::string& extra);
 void CLEARCMD(const std::string& line);
-void RESETCMD(const std::string& slot, const std::string& area, const std::string& index);
+void RESETCMD(const std::string& slot, const std::string& kind, const std::string& range);
 
 // Fades, cross-fades and the fader wave.
 void FADECMD(const std::string& line);
@@ -41,8 +41,5 @@ void USBCMD(const std::string& line);
 void WUSBCMD(const std::string& line);
 void XLIVECMD(const std::string& line);
 void TAPTEMPOCMD(const std::string& fx, const std::string& parameter);
-
-// The line every routine that is not built yet reports.
-void report_not_available(const std::string& what);
 
 } // namespace cuebench

@@ -19,27 +19,6 @@ namespace {
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// Applies edit to the parts of the line outside double quotes: names in quotes
-// (channel names, scene titles, trigger commands) are never rewritten.
-template <typename Edit>
-std::string outside_quotes(const std::string& line, Edit edit) {
-  std::string out;
-  size_t pos = 0;
-  while (pos < line.size()) {
-    const size_t open = line.find('"', pos);
-    out += edit(line.substr(pos, open == std::string::npos ? std::string::npos : open - pos));
-    if (open == std::string::npos) break;
-    const size_t close = line.find('"', open + 1);
-    if (close == std::string::npos) {
-      out += line.substr(open);
-      break;
-    }
-    out += line.substr(open, close - open + 1);
-    pos = close + 1;
-  }
-  return out;
-}
-
 // Removes a unit pattern (" db") only where the unit word ends, so the start of a
 // longer word ("Kick dbl", "500 msec") is never cut.
 std::string remove_unit(const std::string& s, std::string_view unit) {
@@ -117,7 +96,9 @@ std::string rewrite_informal_verbs(const std::string& line) {
 }
 
 std::string STRIPWCMDSTR(const std::string& line) {
-  const bool keep_ms = find_nocase(line, "outp") != std::string::npos && find_nocase(line, "delay") != std::string::npos;
+  // Output delays take their unit word: *set routing p16 9 delay 10 ms*.
+  const bool routing = find_nocase(line, "outp") != std::string::npos || find_nocase(line, "rout") != std::string::npos;
+  const bool keep_ms = routing && find_nocase(line, "delay") != std::string::npos;
   return outside_quotes(line, [&](const std::string& part) { return strip_part(part, keep_ms); });
 }
 

@@ -1,5 +1,6 @@
 #include "language/tidbit_files.h"
 
+#include "language/file_lookup.h"
 #include "language/interpreter.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
@@ -22,13 +23,7 @@ bool SENDTIDBITFILE(const std::string& path) {
     return false;
   }
   const ScopedSet nested(tidbit_nesting, tidbit_nesting + 1);
-  std::string found;
-  for (const std::string& candidate : {path, APPPATH + file_name_of(path), TIDBITDIR + file_name_of(path)}) {
-    if (file_exists(candidate)) {
-      found = candidate;
-      break;
-    }
-  }
+  const std::string found = find_program_file(path);
   StringList lines;
   if (found.empty() || !read_lines(found, lines)) {
     add_message("Error: Tidbit file " + path + " does not exist");

@@ -133,7 +133,8 @@ void report_range_too_large(std::string_view range) {
 } // namespace
 
 bool range_span_ok(std::string_view item) {
-  if (static_cast<int64_t>(PARSERANGE(item, 2)) - PARSERANGE(item, 1) < MAX_INDEX_SPAN) return true;
+  // 1-1000 holds 1000 indexes.
+  if (static_cast<int64_t>(PARSERANGE(item, 2)) - PARSERANGE(item, 1) + 1 < MAX_INDEX_SPAN) return true;
   report_range_too_large(item);
   return false;
 }

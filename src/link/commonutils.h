@@ -75,4 +75,25 @@ std::string replace_all(std::string_view s, std::string_view what, std::string_v
 // Removes leading and trailing blanks and control characters.
 std::string trim_str(std::string_view s);
 
+// Applies edit to the parts of the line outside double quotes: names in quotes
+// (channel names, scene titles, trigger commands) are never rewritten.
+template <typename Edit>
+std::string outside_quotes(const std::string& line, Edit edit) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < line.size()) {
+    const size_t open = line.find('"', pos);
+    out += edit(line.substr(pos, open == std::string::npos ? std::string::npos : open - pos));
+    if (open == std::string::npos) break;
+    const size_t close = line.find('"', open + 1);
+    if (close == std::string::npos) {
+      out += line.substr(open);
+      break;
+    }
+    out += line.substr(open, close - open + 1);
+    pos = close + 1;
+  }
+  return out;
+}
+
 } // namespace cuebench

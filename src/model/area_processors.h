@@ -20,7 +20,4 @@ void CONFIGPROCESS(const std::string& line);
 // Wing lines, which the dispatcher hands over whole.
 void WGETSETCHGCMD(const std::string& line);
 
-// Processors whose areas are not built yet report so once and prepare nothing.
-void report_area_not_available(const std::string& area);
-
 } // namespace cuebench

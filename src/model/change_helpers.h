@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "link/appvars.h"
+
 namespace cuebench {
 
 void LIN2OSCCHG(float min, float max, std::string value, std::string address);
@@ -18,6 +20,11 @@ void GROUPCHG(std::string word, std::string group, std::string address);
 // The processor frame every area processor starts with. set_type is the type letter
 // of the set letter ("i", or "f" for the FX slot processor).
 void processor_frame(const char* set_type = "i");
+
+// The operation letter's kind: a step (toggle, increase, decrease) or a read (get,
+// store, and change, which these families read like a get).
+inline bool is_step_request() { return STYPE == "T" || STYPE == "I" || STYPE == "D"; }
+inline bool is_read_request() { return STYPE == "G" || STYPE == "O" || STYPE == "C"; }
 
 // Queries the console's current value of address for a relative change. True when
 // it answered; when sending is on and it did not, the change is refused (CONVOK

@@ -37,15 +37,15 @@ extern const NameTable AIRROUTING1;
 extern const NameTable AIRROUTING2;
 extern const NameTable AIRROUTINGTAP;
 extern const NameTable X32ROUTING1;
-
-// X32 routing and iQ tables that have no entries yet: a lookup in them finds nothing
-// and a reply value shows no name.
-extern const NameTable X32ROUTING2;
-extern const NameTable X32ROUTING3;
-extern const NameTable X32ROUTING4;
-extern const NameTable X32ROUTING5;
-extern const NameTable X32ROUTING6;
+extern const NameTable X32ROUTING2; // aux-in remaps
+extern const NameTable X32ROUTING3; // output sources
+extern const NameTable X32ROUTING4; // AES50 and card blocks
+extern const NameTable X32ROUTING5; // XLR output blocks 1-4 and 9-12
+extern const NameTable X32ROUTING6; // XLR output blocks 5-8 and 13-16
 extern const NameTable X32ROUTINGTAP;
+
+// iQ tables that have no entries yet: a lookup in them finds nothing and a reply
+// value shows no name.
 extern const NameTable X32ROUTINGIQSP;
 extern const NameTable X32ROUTINGIQEQ;
 extern const NameTable X32ROUTINGIQ8;

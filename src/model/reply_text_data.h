@@ -65,8 +65,9 @@ inline constexpr Rule general_head[] = {
 inline constexpr Rule general_tail[] = {
     {{"/config/routing/routswitch"}, Kind::choices, 0, 0, rout_switch},
     {{"/urec/state"}, Kind::choices, 0, 0, urec_state},
-    {{"/auto/group"}, Kind::choices, 0, 0, auto_group},
-    {{"/auto/weight"}, Kind::lin, -12, 12},
+    // The console's own addresses are "/automix/..."; the short forms stay for older lists.
+    {{"/auto/group", "/automix/group"}, Kind::choices, 0, 0, auto_group},
+    {{"/auto/weight", "/automix/weight"}, Kind::lin, -12, 12},
 };
 
 // X32 family texts before the user routing rule (rules 3 to 13).

@@ -8,6 +8,7 @@
 #include "model/area_processors.h"
 #include "model/change_helpers.h"
 #include "model/name_tables.h"
+#include "model/strip_rows.h"
 
 namespace cuebench {
 
@@ -73,37 +74,19 @@ std::string link_address(const StripWords& w) {
 }
 
 void strip_row(const StripWords& w) {
+  if (apply_strip_rows(w)) return; // the rows that are data
   const std::string& k = w.key;
   const std::string& p = w.prefix;
-  const bool x32 = FAMSTR == "X32", xair = FAMSTR == "X-Air";
-  if (k == "trim") {
-    LIN2OSCCHG(-18.0f, 18.0f, w.v2, p + "/preamp/trim");
-  } else if (k == "st" || k == "main" || k == "lr") {
-    if (x32) OFFONCHG("o", w.v1, p + "/mix/st");
-    else if (xair) OFFONCHG("o", w.v1, p + "/mix/lr");
-  } else if (k == "sourc") {
-    if (x32) LISTIDX("sourc", w.v1, p + "/config/source");
-    else if (xair) LISTIDX(w.area == "aux" ? "auxsr" : "insrc", w.v1, p + "/config/insrc");
-  } else if (k == "solo") {
+  const bool x32 = FAMSTR == "X32";
+  if (k == "solo") {
     const int32_t pos = name_index(x32 ? SOLOSW : SOLOSW2, solo_name(w));
     if (pos < 0) return refuse();
     OFFONCHG("o", w.v1, "/-stat/solosw/" + ADDZEROPREFIX(pos, 2));
   } else if (strip_dynamics_eq_sends(w)) {
     // gate, compressor, EQ and send rows
-  } else if (k == "retur") {
-    const std::string sub = TRIMSTR(w.v1, 4);
-    if (sub == "trim") LIN2OSCCHG(-18.0f, 18.0f, w.v2, p + "/preamp/rtntrim");
-    else if (sub == "swit") OFFONCHG("o", w.v2, p + "/preamp/rtnsw");
-    else if (sub == "sour") LISTIDX(w.area == "aux" ? "auxsr" : "insrc", w.v2, p + "/config/insrc");
-  } else if (k == "retso") {
-    LISTIDX("rtnsr", w.v1, p + "/config/rtnsrc");
   } else if (k == "phant") {
     const std::string addr = headamp_address(w, "/phantom", false);
     if (!addr.empty()) OFFONCHG("o", w.v1, addr);
-  } else if (k == "pan") {
-    LIN2OSCCHG(-100.0f, 100.0f, w.v1, p + "/mix/pan");
-  } else if (k == "on") {
-    OFFONCHG("o", w.v1, p + "/mix/on");
   } else if (k == "name") {
     // Only a set writes the name; a get or store reads it, a step has no meaning for it.
     if (STYPE == "T" || STYPE == "I" || STYPE == "D") return;
@@ -119,15 +102,6 @@ void strip_row(const StripWords& w) {
       TYPESTR = "s";
       SVALUE = UNQUOTESTR(w.v1);
     }
-  } else if (k == "muteg") {
-    GROUPCHG(w.v2, w.v1, p + "/grp/mute");
-  } else if (k == "mute") {
-    OFFONCHG("m", w.v1, p + (w.area == "dca" ? "/on" : "/mix/on"));
-  } else if (k == "mono" || k == "m") {
-    if (!x32) return;
-    const std::string sub = TRIMSTR(w.v2, 4);
-    if (sub == "on") OFFONCHG("o", w.v3, p + "/mix/mono");
-    else if (sub == "leve" || sub == "fade") LEVEL2OSCCHG(w.v3, p + "/mix/mlevel");
   } else if (k == "link") {
     if (w.index.empty()) return;
     const std::string addr = link_address(w);
@@ -136,21 +110,6 @@ void strip_row(const StripWords& w) {
     // Over a range, each pair is switched once, from its odd member.
     if (CHRANGE && try_str_to_int(w.index, n) && n % 2 == 0) return;
     OFFONCHG("o", w.v1, addr);
-  } else if (k == "inver") {
-    OFFONCHG("o", w.v2, p + "/preamp/invert");
-  } else if (k == "insou") {
-    LISTIDX("insrc", w.v1, p + "/config/insrc");
-  } else if (k == "inser") {
-    const std::string sub = TRIMSTR(w.v1, 5);
-    if (sub == "selec" || sub == "sel") {
-      LISTIDX("insel", w.v2, p + "/insert/sel");
-    } else if (sub == "posit" || sub == "pos") {
-      const std::string where = TRIMSTR(w.v2, 4);
-      if (where == "pre") OFFONCHG("o", "off", p + "/insert/pos");
-      else if (where == "post") OFFONCHG("o", "on", p + "/insert/pos");
-    } else if (sub == "on" || sub == "off" || sub.empty()) {
-      OFFONCHG("o", sub, p + "/insert/on");
-    }
   } else if (k == "icon") {
     COMMANDSTR = p + "/config/icon";
     if (STYPE == "S") {
@@ -160,17 +119,6 @@ void strip_row(const StripWords& w) {
   } else if (k == "gain") {
     const std::string addr = headamp_address(w, "/gain", true);
     if (!addr.empty()) LIN2OSCCHG(-12.0f, 60.0f, w.v1, addr);
-  } else if (k == "fader") {
-    LEVEL2OSCCHG(w.v1, p + (w.area == "dca" ? "/fader" : "/mix/fader"));
-  } else if (k == "dca") {
-    GROUPCHG(w.v2, w.v1, p + "/grp/dca");
-  } else if (k == "color") {
-    LISTIDX("color", w.v1, p + "/config/color");
-  } else if (k == "autom" || k == "auto") {
-    const std::string first = TRIMSTR(w.v1, 1);
-    if (first == "w") LIN2OSCCHG(-12.0f, 12.0f, w.v2, p + "/automix/weight");
-    else if (first == "g") LISTIDX("autog", w.v2, p + "/automix/group");
-    else LISTIDX("autog", w.v1, p + "/automix/group");
   }
 }
 

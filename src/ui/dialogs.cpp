@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -40,6 +41,15 @@ public:
     return dialog.selectedFiles().constFirst();
   }
 
+  QString input_box(QWidget* parent, const QString& caption, const QString& prompt,
+                    const QString& default_text) override {
+    QInputDialog box(parent);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextValue(default_text);
+    return box.exec() == QDialog::Accepted ? box.textValue() : default_text;
+  }
+
 private:
   static void prepare(QFileDialog& dialog, const FileDialogRequest& r) {
     dialog.setNameFilters(r.filters);
@@ -68,6 +78,8 @@ QStringList save_dialog_filters() {
           QStringLiteral("Exported Cabinets (*.zip)"), QStringLiteral("Export Analysis (*.csv)"),
           QStringLiteral("Custom Button Layout (*.cbl)"), QStringLiteral("All Files (*)")};
 }
+
+void Dialogs::run_modal(QDialog& dialog) { dialog.exec(); }
 
 Dialogs& dialogs() { return *g_dialogs; }
 void set_dialogs(Dialogs* d) { g_dialogs = d ? d : &g_real; }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+class QDialog;
 class QWidget;
 
 namespace cuebench {
@@ -30,6 +31,11 @@ public:
   virtual QStringList open_file_names(QWidget* parent, const FileDialogRequest& request) = 0;
   // The chosen file; empty when cancelled. Asks before overwriting.
   virtual QString save_file_name(QWidget* parent, const FileDialogRequest& request) = 0;
+  // A line of text asked for in a box titled caption; a cancelled box gives the default.
+  virtual QString input_box(QWidget* parent, const QString& caption, const QString& prompt,
+                            const QString& default_text) = 0;
+  // Shows dialog modally and returns once it has closed.
+  virtual void run_modal(QDialog& dialog);
 };
 
 // The filters of the window's open dialog and save dialog.

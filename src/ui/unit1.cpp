@@ -28,6 +28,7 @@
 #include "ui/pages/chat_page.h"
 #include "ui/pages/cmd_editor_page.h"
 #include "ui/pages/custom_page.h"
+#include "ui/pages/custom_setup_page.h"
 #include "ui/pages/setup_page.h"
 #include "ui/pages/testing_page.h"
 #include "ui/pages/tidbits_page.h"
@@ -145,6 +146,8 @@ void TForm1::connect_pages() {
           [this](int index) { guarded([&] { MainPageControlChange(index); }); });
 
   SetupPage* setup = SetupTabSheet;
+  TidbitsTabSheet->attach_send_controls(PushBtnCheckBox, AdvTbCheckBox, setup);
+  connect(TidbitsTabSheet, &TidbitsPage::messages_to_log, TestingTabSheet, &TestingPage::take_messages);
   connect(setup, &SetupPage::link_dropped, this, [this] {
     add_log_line("Disonnected");
     show_link_state(false);
@@ -155,6 +158,19 @@ void TForm1::connect_pages() {
   connect(setup, &SetupPage::min_tb_changed, TidbitsTabSheet, &TidbitsPage::set_min_tb);
   connect(setup, &SetupPage::memo_font_size_changed, this, &TForm1::set_memo_font_size);
   connect(setup, &SetupPage::show_hints_changed, this, &TForm1::set_show_hints);
+
+  CustomPage* custom = CustomTabSheet;
+  CustomSetupPage* layout = setup->custom_setup();
+  custom->set_layout_page(layout);
+  connect(layout, &CustomSetupPage::shape_changed, custom, [custom] { custom->SETUPCUSTOMBUTTONS(); });
+  connect(layout, &CustomSetupPage::update_requested, custom, [custom] { custom->UPDATECUSTOMBUTTONS(); });
+  connect(layout, &CustomSetupPage::button_size_changed, custom, &CustomPage::set_button_size);
+  // A button's "launch tid N" names a row of the tidbit list.
+  custom->tidbit_filename = [this](int row) -> std::optional<std::string> {
+    const std::vector<CabinetRow> rows = TidbitsTabSheet->cabinet_rows();
+    if (row < 1 || static_cast<size_t>(row) > rows.size()) return std::nullopt;
+    return rows[static_cast<size_t>(row - 1)].filename;
+  };
 }
 
 void TForm1::FormCreate(const SettingsReader& settings) {
@@ -208,10 +224,13 @@ void TForm1::apply_setup_values(const SetupValues& v) {
   setWindowTitle(setup->app_title());
   setup->apply_receive_format(v);
   AMMIN = v.am_min;
+  // The custom buttons take the layout that the Custom page's controls hold.
+  CustomTabSheet->SETUPCUSTOMBUTTONS();
   setup->apply_min_tb(v);
   TidbitsTabSheet->set_min_tb(v.min_tb);
   TidbitsTabSheet->clear_list();
   setup->apply_locations(v);
+  setup->set_template_directory(APPPATH);
   header_color_ = color_of(v.header_color);
   colors_ = {color_of(v.bkgnd_color), color_of(v.bkgnd_color1), color_of(v.bkgnd_color2), color_of(v.font_color)};
   apply_colors();

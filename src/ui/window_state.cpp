@@ -18,6 +18,16 @@ int32_t& AMCHSTART = window_state.am_ch_start;
 int32_t& AMMIN = window_state.am_min;
 StringList& TMPSL = window_state.tmp_sl;
 std::string& CURRCAB = window_state.curr_cab;
+int32_t& FPOS = window_state.fpos;
+bool& SHOWFINDRESULTS = window_state.show_find_results;
+int32_t& PULEFT = window_state.pu_left;
+int32_t& PUTOP = window_state.pu_top;
+int32_t& PUWIDTH = window_state.pu_width;
+int32_t& PUHEIGHT = window_state.pu_height;
+
+void run_tidbit_command(const std::string& line) {
+  if (window_state.tidbit_runner) window_state.tidbit_runner(line);
+}
 
 std::string program_version() { return CUEBENCH_VERSION; }
 

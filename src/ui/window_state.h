@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/interpreter.h"
 #include "link/appvars.h"
 
 namespace cuebench {
@@ -22,6 +23,16 @@ struct WindowState {
   int32_t am_min = -24;              // lowest automix weight, dB
   StringList tmp_sl;                 // scratch lines of the automix import
   std::string curr_cab;              // the current cabinet's file name
+  int32_t fpos = 0;                  // the editor's search position, just after the last match
+  bool show_find_results = false;    // a failed search reports itself
+  // The tidbit pop-up's place and size, pixels.
+  int32_t pu_left = 100;
+  int32_t pu_top = 100;
+  int32_t pu_width = 220;
+  int32_t pu_height = 140;
+  // Where the window hands a command line of the language (a custom button's, the
+  // chat's): the interpreter, unless a test put its own recorder here.
+  void (*tidbit_runner)(const std::string& line) = &RUNTIDBITCMD;
   bool operator==(const WindowState&) const = default;
 };
 extern WindowState window_state;
@@ -32,7 +43,16 @@ extern int32_t& AMCHSTART;
 extern int32_t& AMMIN;
 extern StringList& TMPSL;
 extern std::string& CURRCAB;
+extern int32_t& FPOS;
+extern bool& SHOWFINDRESULTS;
+extern int32_t& PULEFT;
+extern int32_t& PUTOP;
+extern int32_t& PUWIDTH;
+extern int32_t& PUHEIGHT;
 inline constexpr std::string_view NOTCONNECTEDSTR = "Could not connect";
+
+// Runs one command line through window_state.tidbit_runner.
+void run_tidbit_command(const std::string& line);
 
 // The program's version text.
 std::string program_version();

@@ -30,6 +30,10 @@ TEST(Interpreter, LinesAsTheDispatcherGetsThem) {
       {"RAISE ch 1 fader 3", "increase ch 1 fader 3"},
       {"set ch 1 fader to -10 db", "set ch 1 fader -10"},
       {"set outp 1 delay 20 ms", "set outp 1 delay 20 ms"},
+      // Every routing delay keeps its unit word, not only the main outputs'.
+      {"get routing p16 9 delay ms", "get routing p16 9 delay ms"},
+      {"set routing aux 2 delay 20 ms", "set routing aux 2 delay 20 ms"},
+      {"set routing p16 9 tap 20 ms", "set routing p16 9 tap 20"},
       {"set ch 1 delay 20 ms", "set ch 1 delay 20"},
       {"set ch 1 eq 1 f 1000 Hz", "set ch 1 eq 1 f 1000"},
       {"set ch 1 pan by 10 %", "set ch 1 pan 10"},
@@ -69,7 +73,7 @@ TEST(Interpreter, OperationLetters) {
       {"add scene 3", "S"},        {"toggle ch 1 mute", "T"}, {"store ch 1 fader", "O"},
       {"increase ch 1 gain 3", "I"}, {"get ch 1 fader", "G"}, {"decrease ch 1 pan 30", "D"},
       {"change ch 1 fader 3", "C"}, {"raise ch 1 fader 3", "I"}, {"lower ch 1 fader to -5", "S"},
-      {"recall 2 tid", ""},        {"#1.10# \"My tidbit\"", ""}, {" set ch 1", ""},
+      {"recall 2", ""},            {"#1.10# \"My tidbit\"", ""}, {" set ch 1", ""},
       {"", ""},                    {"nonsense words", ""},
   };
   for (const Case& c : cases) {
@@ -116,12 +120,6 @@ TEST(Interpreter, TimingVerbs) {
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "\"x\" is an invalid integer");
   }
-}
-
-TEST(Interpreter, CommandsNotBuiltYetSaySo) {
-  RUNTIDBITCMD("recall 2 tid");
-  ASSERT_EQ(MESSAGESSL.size(), 1u);
-  EXPECT_EQ(MESSAGESSL[0].rfind("Error: ", 0), 0u);
 }
 
 class TidbitFileTest : public testing::Test {

@@ -117,6 +117,22 @@ TEST(Helpers, Ranges) {
   EXPECT_EQ(PARSERANGE("3-8", 3), 0);
 }
 
+TEST(Helpers, RangeSpans) {
+  // A range item may hold up to 999 indexes; 1000 or more is a typo, not a console.
+  for (const char* item : {"1-999", "0-998", "5", "8-1", "x", "-2147483648"}) {
+    SCOPED_TRACE(item);
+    MESSAGESSL.clear();
+    EXPECT_TRUE(range_span_ok(item));
+    EXPECT_TRUE(MESSAGESSL.empty());
+  }
+  for (const char* item : {"1-1000", "0-999", "1-2147483647"}) {
+    SCOPED_TRACE(item);
+    MESSAGESSL.clear();
+    EXPECT_FALSE(range_span_ok(item));
+    EXPECT_EQ(MESSAGESSL, StringList{"Error: Index range " + std::string(item) + " is too large"});
+  }
+}
+
 TEST(Helpers, Bits) {
   uint64_t v = 0;
   SETBIT(v, 3);

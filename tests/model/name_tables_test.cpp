@@ -46,13 +46,13 @@ const NamedTable model_tables[] = {
     {"SOLOSW", &SOLOSW, 81},           {"SOLOSW2", &SOLOSW2, 55},
     {"SENDSTAP", &SENDSTAP, 6},        {"AIRROUTING1", &AIRROUTING1, 56},
     {"AIRROUTING2", &AIRROUTING2, 11}, {"AIRROUTINGTAP", &AIRROUTINGTAP, 11},
-    {"X32ROUTING1", &X32ROUTING1, 26},
+    {"X32ROUTING1", &X32ROUTING1, 26}, {"X32ROUTING2", &X32ROUTING2, 16},
+    {"X32ROUTING3", &X32ROUTING3, 77}, {"X32ROUTING4", &X32ROUTING4, 38},
+    {"X32ROUTING5", &X32ROUTING5, 38}, {"X32ROUTING6", &X32ROUTING6, 38},
+    {"X32ROUTINGTAP", &X32ROUTINGTAP, 11},
 };
 
 const NamedTable unfilled_tables[] = {
-    {"X32ROUTING2", &X32ROUTING2, 0},       {"X32ROUTING3", &X32ROUTING3, 0},
-    {"X32ROUTING4", &X32ROUTING4, 0},       {"X32ROUTING5", &X32ROUTING5, 0},
-    {"X32ROUTING6", &X32ROUTING6, 0},       {"X32ROUTINGTAP", &X32ROUTINGTAP, 0},
     {"X32ROUTINGIQSP", &X32ROUTINGIQSP, 0}, {"X32ROUTINGIQEQ", &X32ROUTINGIQEQ, 0},
     {"X32ROUTINGIQ8", &X32ROUTINGIQ8, 0},   {"X32ROUTINGIQ10", &X32ROUTINGIQ10, 0},
     {"X32ROUTINGIQ12", &X32ROUTINGIQ12, 0}, {"X32ROUTINGIQ15", &X32ROUTINGIQ15, 0},
@@ -103,8 +103,8 @@ TEST_F(NameTables, NameAtOutsideTheTableIsEmpty) {
     SCOPED_TRACE(v);
     EXPECT_EQ(name_at(STRIPCOLOR, v), "");
   }
-  EXPECT_EQ(name_at(X32ROUTING3, 0), "");
-  EXPECT_EQ(name_index(X32ROUTING3, ""), -1);
+  EXPECT_EQ(name_at(X32ROUTINGIQSP, 0), "");
+  EXPECT_EQ(name_index(X32ROUTINGIQSP, ""), -1);
 }
 
 // Set requests through the strip processor's entry.
@@ -148,7 +148,8 @@ TEST_F(NameTables, SetLooksTheNameUp) {
       {"X-Air", "", "rout1", "u5", "/routing/p16/03/src", -1},
       {"X32", "", "rout1", "u05", "/routing/p16/03/src", -1},  // X-Air only
       {"X-Air", "", "routt", "post", "/routing/aux/01/pos", 10},
-      {"X32", "", "routt", "post", "/outputs/main/01/pos", -1}, // list still empty
+      {"X32", "", "routt", "post", "/outputs/main/01/pos", 10},
+      {"X32", "", "iqspk", "post", "/outputs/p16/01/iQ/speaker", -1}, // list still empty
       {"X-Air", "XR18", "rtnsrc", "usb18", "/rtn/1/config/rtnsrc", 17},
       {"X-Air", "XR12", "rtnsrc", "usb01", "/rtn/1/config/rtnsrc", -1},
       {"X-Air", "XR12", "auxsrc", "U1718", "/rtn/aux/config/rtnsrc", 8},
@@ -200,7 +201,8 @@ TEST_F(NameTables, StepsSetTheRangeOfTheTable) {
       {"X-Air", "T", "eqmode", "/ch/01/eq/mode", 2, "t"},
       {"X-Air", "I", "autogroup", "/ch/01/automix/group", 2, "t"},
       {"X32", "T", "rout1", "/routing/aux/01/src", 7, "t"},     // no table on X32
-      {"X32", "D", "routt", "/outputs/main/01/pos", 7, "r"},    // empty table
+      {"X32", "D", "routt", "/outputs/main/01/pos", 10, "r"},
+      {"X32", "D", "iqeq", "/outputs/p16/01/iQ/eq", 7, "r"},     // empty table
       {"X-Air", "T", "nolist", "/ch/01/mix/fader", 7, "t"},
   };
   for (const StepCase& c : cases) {
@@ -281,14 +283,15 @@ TEST_F(NameTables, ReplyNames) {
       {"X-Air", "", 10, "/routing/usb/01/pos", "POST"},
       {"X-Air", "", 1, "/routing/main/01", "MON"},
       {"X32", "", 25, "/config/routing/IN/25-32", "AuxIN1-6/TB"},
-      {"X32", "", 0, "/config/routing/IN/AUX", ""},
+      {"X32", "", 0, "/config/routing/IN/AUX", "AuxIN"},
       {"X32", "", 1, "/outputs/main/01/invert", "on"},
       {"X32", "", 7, "/outputs/main/01/invert", "off"},
       {"X32", "", 1, "/outputs/main/01/delay/on", "On"},
       {"X32", "", 0, "/outputs/main/01/delay/on", "Off"},
       {"X32", "", 2, "/outputs/main/01/delay/on", "off"},
       {"X32", "", -1, "/outputs/main/01/delay/on", "off"},
-      {"X32", "", 5, "/outputs/main/01/src", ""},
+      {"X32", "", 5, "/outputs/main/01/src", "MixBus02"},
+      {"X32", "", 77, "/outputs/main/01/src", ""},
       {"X32", "", 2, "/outputs/p16/01/iQ/group", "Group B"},
       {"X32", "", 3, "/outputs/p16/01/iQ/group", ""},
       {"X32", "", 1, "/fx/1/type", "Ambience"},
@@ -369,6 +372,7 @@ TEST_F(NameTables, EveryNameRoundTrips) {
       {"X-Air", "", "sends", "/ch/01/mix/01/tap", &SENDSTAP},
       {"X-Air", "", "rout1", "/routing/aux/01/src", &AIRROUTING1},
       {"X-Air", "", "routt", "/routing/aux/01/pos", &AIRROUTINGTAP},
+      {"X32", "", "routt", "/outputs/main/01/pos", &X32ROUTINGTAP},
   };
   for (const RoundTrip& t : trips) {
     console(t.family, t.model);

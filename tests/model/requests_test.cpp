@@ -284,5 +284,38 @@ TEST(Requests, StoreIntoASlot) {
   EXPECT_EQ(STORE3.size(), 1u);
 }
 
+TEST(Requests, SourcesReturnsInsertsAndAutomixX32) {
+  ConsoleFixture f(FakeConsole::Family::X32);
+  run_cases(f, {
+      {"set ch 1 source IN03", {"/ch/01/config/source ,i 3"}},
+      {"set ch 1 on off", {"/ch/01/mix/on ,i 0"}},
+      {"set ch 1 lr on", {"/ch/01/mix/st ,i 1"}},
+      {"set ch 1 return trim 5", {"/ch/01/preamp/rtntrim ,f 0.6388889"}},
+      {"set ch 1 return widget 5", {}},
+      {"set ch 1 insert sel FX2L", {"/ch/01/insert/sel ,i 3"}},
+      {"set ch 1 insert position pre", {"/ch/01/insert/pos ,i 0"}},
+      {"set ch 1 insert pos middle", {}},
+      {"set ch 1 insert OFF", {"/ch/01/insert/on ,i 0"}},
+      {"set ch 1 mono x fader -10", {"/ch/01/mix/mlevel ,f 0.5"}},
+  });
+}
+
+TEST(Requests, SourcesReturnsInsertsAndAutomixXAir) {
+  ConsoleFixture f(FakeConsole::Family::XAir);
+  run_cases(f, {
+      {"set ch 1 source INP03", {"/ch/01/config/insrc ,i 2"}},
+      {"set ch 1 st on", {"/ch/01/mix/lr ,i 1"}},
+      {"set aux source U0304", {"/rtn/aux/config/insrc ,i 1"}}, // the aux input takes the return sources
+      {"set aux return source U0506", {"/rtn/aux/config/insrc ,i 2"}},
+      {"set ch 2 return source INP05", {"/ch/02/config/insrc ,i 4"}},
+      {"set ch 2 return switch on", {"/ch/02/preamp/rtnsw ,i 1"}},
+      {"set ch 3 retsource USB03", {"/ch/03/config/rtnsrc ,i 2"}},
+      {"set ch 4 insource LINE17", {"/ch/04/config/insrc ,i 16"}},
+      {"set ch 1 automix group y", {"/ch/01/automix/group ,i 2"}},
+      {"set ch 1 auto x", {"/ch/01/automix/group ,i 1"}},
+      {"set ch 1 mono send on on", {}}, // the mono bus is the X32's
+  });
+}
+
 } // namespace
 } // namespace cuebench

@@ -169,6 +169,10 @@ void FakeConsole::handle(const std::string& bytes, const sockaddr_in& from) {
         answer = osc_bytes("/*", {arg_s("WING,127.0.0.1,PGM," + model_ + ",S123456," + firmware_)});
       } else if (family_ != Family::Wing && pkt.address == "/info" && query) {
         answer = osc_bytes("/info", {arg_s("V2.07"), arg_s("osc-server"), arg_s(model_), arg_s(firmware_)});
+      } else if (pkt.address == "/node" && pkt.types == "s") {
+        const std::string& path = pkt.args[0].s;
+        auto it = nodes_.find(!path.empty() && path[0] == '/' ? path.substr(1) : path);
+        if (it != nodes_.end()) answer = osc_bytes("node", {arg_s(it->second + "\n")});
       } else if (query) {
         auto it = values_.find(pkt.address);
         if (it != values_.end()) answer = osc_bytes(pkt.address, it->second);
@@ -180,6 +184,11 @@ void FakeConsole::handle(const std::string& bytes, const sockaddr_in& from) {
   }
   arrived_.notify_all();
   if (!answer.empty()) reply(answer, from);
+}
+
+void FakeConsole::set_node(const std::string& path, std::string text) {
+  std::lock_guard lock(mutex_);
+  nodes_[!path.empty() && path[0] == '/' ? path.substr(1) : path] = std::move(text);
 }
 
 void FakeConsole::set_value(const std::string& address, std::vector<OscArg> args) {

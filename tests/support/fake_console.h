@@ -57,6 +57,10 @@ public:
   // Answers every value it is sent with the same message, as a console does for a
   // client that asked for updates: a sender then never waits out the link's time-out.
   void set_echo(bool echo) { echo_ = echo; }
+  // The node text that "/node ,s path" gets back (path with or without its leading
+  // "/"), as the X32 answers: a "node" reply holding the text and a line feed. A path
+  // without a node text gets no answer.
+  void set_node(const std::string& path, std::string text);
   // The value a query of address gets back (value() after what is in flight arrived).
   void set_value(const std::string& address, std::vector<OscArg> args);
   std::vector<OscArg> value(const std::string& address) const;
@@ -98,6 +102,7 @@ private:
   mutable std::condition_variable arrived_;
   std::vector<OscPacket> packets_;
   std::map<std::string, std::vector<OscArg>> values_;
+  std::map<std::string, std::string> nodes_;
   uint16_t last_client_port_ = 0;
   // The socket that settle() sends its marks from; they are counted, not recorded.
   int sync_fd_ = -1;

@@ -2,9 +2,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "support/fake_console.h"
+#include "ui/pages/custom_setup_page.h"
 #include "ui/pages/tidbits_page.h"
 #include "ui/string_grid.h"
 #include "window_fixture.h"
@@ -42,6 +45,18 @@ TEST_F(Screenshot, TheTidbitsTab) {
   save_picture(f, "cuebench_tidbits.png");
 }
 
+TEST_F(Screenshot, TheTidbitPopup) {
+  settings.set("Details", "SendToOsc", "0");
+  form();
+  StringGrid* g = child<StringGrid>("TidbitsStringGrid");
+  const char* titles[] = {"House to half", "Opening number", "Scene 2, vocals up"};
+  for (int r = 0; r < 3; ++r) g->set_cell(r + 1, TIDBIT_COL, titles[r]);
+  child<TidbitsPage>("TidbitsTabSheet")->select_row(2);
+  child<QCheckBox>("PushBtnCheckBox")->setChecked(true);
+  dialogs.on_modal = [](QDialog& popup) { save_picture(popup, "cuebench_popup.png"); };
+  child<QToolButton>("ToXairToolButton")->click();
+}
+
 TEST_F(Screenshot, TheTestingTabAfterConnecting) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
   TForm1& f = form();
@@ -57,6 +72,25 @@ TEST_F(Screenshot, TheSetupTabAtTheFirstStartSize) {
   TForm1& f = form();
   tabs().setCurrentIndex(7);
   save_picture(f, "cuebench_setup.png");
+}
+
+TEST_F(Screenshot, TheCustomTabAndItsSetupPage) {
+  TForm1& f = form();
+  const char* captions[] = {"Walk-in", "House half", "", "Mute band", "Vox up", "Act 1", "Blackout"};
+  StringGrid* table = child<StringGrid>("ConfigStringGrid");
+  for (int k = 1; k <= 7; ++k) {
+    table->set_cell(k, ENTRY_CAPTION_COL, captions[k - 1]);
+    table->set_cell(k, ENTRY_COMMAND_COL, k == 4 ? "/ch/##/mix/on ,i 0 9-16" : "mute ch 1");
+  }
+  child<QSpinBox>("CustColsSpinEdit")->setValue(4);
+  child<QSpinBox>("CustRowsSpinEdit")->setValue(5);
+  child<QPushButton>("CustUpdateBtn")->click();
+  f.resize(760, 470);
+  tabs().setCurrentIndex(2);
+  save_picture(f, "cuebench_custom.png");
+  tabs().setCurrentIndex(7);
+  child<QTabWidget>("SetupPageControl")->setCurrentIndex(4);
+  save_picture(f, "cuebench_custom_setup.png");
 }
 
 } // namespace

@@ -109,5 +109,20 @@ TEST_F(SetupPageTest, TheCustomPagesConnectButtonConnectsLikeTheHeaders) {
   EXPECT_EQ(child<QPushButton>("Connect2Btn")->text(), "Connect");
 }
 
+TEST_F(SetupPageTest, ThePopupAndSendControlsStartWithTheirDefaults) {
+  form();
+  EXPECT_TRUE(child<QCheckBox>("DispPopupCheckBox")->isChecked());
+  EXPECT_EQ(child<QCheckBox>("DispPopupCheckBox")->text(), "Display Tidbit Sent Messages");
+  EXPECT_FALSE(child<QCheckBox>("PuMinCheckBox")->isChecked());
+  EXPECT_EQ(child<QCheckBox>("PuMinCheckBox")->text(), "Minimize when Popup is used");
+  QSpinBox* font = child<QSpinBox>("PopupFontSizeSpinEdit");
+  EXPECT_EQ(font->value(), 10);
+  EXPECT_EQ(font->minimum(), 8);
+  EXPECT_EQ(font->maximum(), 100);
+  QLineEdit* templates = child<QLineEdit>("TemplateDirectoryEdit");
+  EXPECT_EQ(ustr(templates->text()), APPPATH);
+  EXPECT_FALSE(templates->isVisibleTo(&form()));
+}
+
 } // namespace
 } // namespace cuebench::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,30 @@ public:
     QString a = save_answers.front();
     save_answers.pop_front();
     return a;
+  }
+
+  struct InputRequest {
+    std::string caption, prompt, default_text;
+  };
+  std::vector<InputRequest> inputs;
+  std::deque<QString> input_answers; // empty queue: cancelled, the default stands
+  QString input_box(QWidget*, const QString& caption, const QString& prompt, const QString& default_text) override {
+    inputs.push_back({ustr(caption), ustr(prompt), ustr(default_text)});
+    if (input_answers.empty()) return default_text;
+    QString a = input_answers.front();
+    input_answers.pop_front();
+    return a;
+  }
+
+  // A modal dialog is shown without a loop of its own: on_modal works it (keys,
+  // clicks) and the dialog is then closed as by its close box, unless it closed itself.
+  std::function<void(QDialog&)> on_modal;
+  int modal_runs = 0;
+  void run_modal(QDialog& dialog) override {
+    ++modal_runs;
+    dialog.show();
+    if (on_modal) on_modal(dialog);
+    if (dialog.isVisible()) dialog.close();
   }
 };
 

@@ -1,6 +1,8 @@
 // The window's state has one reset, which also resets the engine and the dialogs seam.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "link/appvars.h"
 #include "ui/dialogs.h"
 #include "ui/window_state.h"
@@ -16,6 +18,10 @@ TEST(WindowState, OneResetPutsEveryValueBackWithTheEngineAndTheRealDialogs) {
   AMMIN = -12;
   TMPSL = {"1,2,3"};
   CURRCAB = "/shows/Show.cot";
+  FPOS = 12;
+  SHOWFINDRESULTS = true;
+  PULEFT = PUTOP = PUWIDTH = PUHEIGHT = 500;
+  window_state.tidbit_runner = [](const std::string&) {}; // a test's recorder
   DTIME = 99;
   test::FakeDialogs fake;
   set_dialogs(&fake);
@@ -25,6 +31,9 @@ TEST(WindowState, OneResetPutsEveryValueBackWithTheEngineAndTheRealDialogs) {
   EXPECT_EQ(window_state, WindowState{});
   EXPECT_EQ(HDRPREFIX, "#1.10#");
   EXPECT_EQ(AMMIN, -24);
+  EXPECT_EQ(FPOS, 0);
+  EXPECT_EQ((std::array{PULEFT, PUTOP, PUWIDTH, PUHEIGHT}), (std::array{100, 100, 220, 140}));
+  EXPECT_EQ(window_state.tidbit_runner, &RUNTIDBITCMD);
   EXPECT_EQ(DTIME, 5); // the engine's own start, before the settings are applied
   EXPECT_NE(&dialogs(), &fake);
 }

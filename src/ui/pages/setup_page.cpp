@@ -14,6 +14,7 @@
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
 #include "ui/dialogs.h"
+#include "ui/pages/custom_setup_page.h"
 #include "ui/qt_strings.h"
 #include "ui/radio_group.h"
 #include "ui/settings.h"
@@ -78,9 +79,11 @@ QWidget* SetupPage::build_general() {
   ShowSetupCheckBox->setChecked(true);
   ShowHeaderCheckBox = check_box(general, "ShowHeaderCheckBox", tr("Show Header"));
   ShowHeaderCheckBox->setChecked(true);
+  PuMinCheckBox = check_box(general, "PuMinCheckBox", tr("Minimize when Popup is used"));
   g->addWidget(SendToOscCheckBox);
   g->addWidget(ShowSetupCheckBox);
   g->addWidget(ShowHeaderCheckBox);
+  g->addWidget(PuMinCheckBox);
   g->addStretch(1);
   return general;
 }
@@ -93,6 +96,9 @@ QWidget* SetupPage::build_location() {
   DefCabFnEdit = line_edit(location, "DefCabFnEdit");
   l->addRow(tr("Tidbit Directory"), TidbitDirectoryEdit);
   l->addRow(tr("Default Cabinet"), DefCabFnEdit);
+  TemplateDirectoryEdit = line_edit(location, "TemplateDirectoryEdit");
+  l->addRow(tr("Template Directory"), TemplateDirectoryEdit);
+  TemplateDirectoryEdit->hide();
   return location;
 }
 
@@ -106,12 +112,18 @@ QWidget* SetupPage::build_view() {
   MemoFontSizeSpinEdit->setValue(10);
   MinTbSpinEdit = spin_edit(view, "MinTbSpinEdit", 2, 2000);
   MinTbSpinEdit->setValue(20);
+  PopupFontSizeSpinEdit = spin_edit(view, "PopupFontSizeSpinEdit", 8, 100);
+  PopupFontSizeSpinEdit->setValue(10);
   ShowHintCheckBox = check_box(view, "ShowHintCheckBox", tr("Show Hints"));
   ShowHintCheckBox->setChecked(true);
+  DispPopupCheckBox = check_box(view, "DispPopupCheckBox", tr("Display Tidbit Sent Messages"));
+  DispPopupCheckBox->setChecked(true);
   left->addRow(tr("App Title"), AppTitleEdit);
   left->addRow(tr("Memo Font Size"), MemoFontSizeSpinEdit);
+  left->addRow(tr("Popup Font Size"), PopupFontSizeSpinEdit);
   left->addRow(tr("Min Tidbits per List"), MinTbSpinEdit);
   left->addRow(ShowHintCheckBox);
+  left->addRow(DispPopupCheckBox);
   RecFmtRadioGroup = new RadioGroup(tr("Receive Format"), {tr("Tidbit"), tr("Tilde"), tr("Hex")}, view);
   RecFmtRadioGroup->setObjectName("RecFmtRadioGroup");
   RecFmtRadioGroup->set_item_index(0);
@@ -138,10 +150,9 @@ QWidget* SetupPage::build_colors() {
   return colors;
 }
 
-QWidget* SetupPage::build_custom() {
-  auto* custom = new QWidget;
-  custom->setObjectName("CustomSetupTabSheet");
-  return custom;
+CustomSetupPage* SetupPage::build_custom() {
+  CustomSetup = new CustomSetupPage;
+  return CustomSetup;
 }
 
 void SetupPage::SendToOscCheckBoxChange() {
@@ -169,6 +180,16 @@ int SetupPage::receive_format() const {
 }
 
 QString SetupPage::app_title() const { return AppTitleEdit->text(); }
+
+bool SetupPage::display_sent_messages() const { return DispPopupCheckBox->isChecked(); }
+
+bool SetupPage::minimize_for_popup() const { return PuMinCheckBox->isChecked(); }
+
+int SetupPage::popup_font_size() const { return PopupFontSizeSpinEdit->value(); }
+
+std::string SetupPage::template_directory() const { return ustr(TemplateDirectoryEdit->text()); }
+
+void SetupPage::set_template_directory(const std::string& dir) { TemplateDirectoryEdit->setText(qstr(dir)); }
 
 void SetupPage::apply_tab_settings(const SetupValues& v) {
   {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include "ui/pages/page.h"
 
 class QCheckBox;
@@ -15,6 +17,7 @@ class QTabWidget;
 
 namespace cuebench {
 
+class CustomSetupPage;
 class RadioGroup;
 struct SetupValues;
 
@@ -35,6 +38,14 @@ public:
   // The "Receive Format" index: 0 Tidbit, 1 Tilde, 2 Hex.
   int receive_format() const;
   QString app_title() const;
+  // What the tidbit send and its pop-up read.
+  bool display_sent_messages() const; // "Display Tidbit Sent Messages"
+  bool minimize_for_popup() const;    // "Minimize when Popup is used"
+  int popup_font_size() const;        // "Popup Font Size"
+  std::string template_directory() const;
+  void set_template_directory(const std::string& dir);
+  // The "Custom" page: the custom buttons' layout and commands.
+  CustomSetupPage* custom_setup() const { return CustomSetup; }
 
   // Values read from the settings file, each group in its place of the read order.
   // A control that changes runs its handler, as a user change would.
@@ -64,23 +75,29 @@ private:
   QCheckBox* SendToOscCheckBox;
   QCheckBox* ShowSetupCheckBox;
   QCheckBox* ShowHeaderCheckBox;
+  QCheckBox* PuMinCheckBox;
   // Location
   QLineEdit* TidbitDirectoryEdit;
   QLineEdit* DefCabFnEdit;
+  QLineEdit* TemplateDirectoryEdit; // hidden; only its label shows
   // View
   QLineEdit* AppTitleEdit;
   QSpinBox* MinTbSpinEdit;
   QSpinBox* MemoFontSizeSpinEdit;
+  QSpinBox* PopupFontSizeSpinEdit;
   QCheckBox* ShowHintCheckBox;
+  QCheckBox* DispPopupCheckBox;
   RadioGroup* RecFmtRadioGroup;
   QListWidget* TabsCheckListBox; // the seven optional tabs
+  // Custom
+  CustomSetupPage* CustomSetup;
 
   // The five pages of the Setup page control.
   QWidget* build_general();
   QWidget* build_location();
   QWidget* build_view();
   QWidget* build_colors();
-  QWidget* build_custom();
+  CustomSetupPage* build_custom();
   void set_tab_ticked(int entry, bool ticked);
 };
 

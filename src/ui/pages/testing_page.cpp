@@ -8,14 +8,12 @@
 #include <QVBoxLayout>
 
 #include "ui/colors.h"
+#include "ui/message_log.h"
 #include "ui/qt_strings.h"
 
 namespace cuebench {
 
 namespace {
-
-// Lines the log keeps; a long show must not make it grow without bound.
-constexpr int LOG_LINES = 20000;
 
 QLabel* reply_label(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -51,7 +49,7 @@ TestingPage::TestingPage(QWidget* parent) : Page(parent) {
   TestMemo->setObjectName("TestMemo");
   TestMemo->setReadOnly(true);
   TestMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-  TestMemo->setMaximumBlockCount(LOG_LINES);
+  keep_newest_lines(*TestMemo);
   TestMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   layout->addWidget(TestMemo, 1);
 }
@@ -63,6 +61,8 @@ void TestingPage::show_reply(const std::string& command, const std::string& type
 }
 
 void TestingPage::add_log_line(const std::string& line) { TestMemo->appendPlainText(qstr(line)); }
+
+void TestingPage::take_messages() { move_messages_into(*TestMemo); }
 
 void TestingPage::clear_log() { TestMemo->clear(); }
 

@@ -23,6 +23,8 @@ public:
   // The address, type letters and values of the last reply.
   void show_reply(const std::string& command, const std::string& types, const std::string& values);
   void add_log_line(const std::string& line);
+  // Moves the engine's message list into the log.
+  void take_messages();
   void clear_log();
   void apply_colors(const WindowColors& colors);
   void set_memo_font_size(int size);

@@ -1,26 +1,44 @@
 #include "ui/pages/tidbits_page.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "files/cabinet_files.h"
 #include "files/file_paths.h"
+#include "files/tidbit_text.h"
 #include "files/zip_archive.h"
+#include "language/scene_files.h"
+#include "language/tidbit_files.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
+#include "link/number_parse.h"
+#include "link/osctxrx.h"
 #include "link/text_files.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
+#include "ui/pages/setup_page.h"
+#include "ui/popup_form.h"
 #include "ui/qt_strings.h"
 #include "ui/settings.h"
 #include "ui/string_grid.h"
@@ -49,15 +67,6 @@ std::string import_folder() {
   return with_trailing_slash(TIDBITDIR);
 }
 
-// The title of a tidbit file: the text between the first two double quotes of line 1.
-std::string file_title(const std::string& first_line) {
-  const size_t open = first_line.find('"');
-  if (open == std::string::npos) return {};
-  const size_t close = first_line.find('"', open + 1);
-  if (close == std::string::npos) return {};
-  return first_line.substr(open + 1, close - open - 1);
-}
-
 FileDialogRequest dialog_request(QStringList filters, const char* selected, const char* suffix) {
   FileDialogRequest r;
   r.filters = std::move(filters);
@@ -66,6 +75,49 @@ FileDialogRequest dialog_request(QStringList filters, const char* selected, cons
   r.directory = qstr(TIDBITDIR);
   return r;
 }
+
+std::string first_line(const std::vector<std::string>& lines) { return lines.empty() ? std::string() : lines.front(); }
+
+// The lines as the editor's text: one line feed between two lines.
+QString editor_text_of(const std::vector<std::string>& lines) {
+  std::string joined;
+  for (size_t k = 0; k < lines.size(); ++k) joined += (k > 0 ? "\n" : "") + lines[k];
+  return qstr(joined);
+}
+
+QIcon ellipsis_icon() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("..."));
+  return QIcon(pixmap);
+}
+
+// The Filename cell's editor: a line edit with an ellipsis button at its end.
+class FilenameDelegate final : public QStyledItemDelegate {
+public:
+  FilenameDelegate(std::function<void(int row)> clicked, QObject* parent)
+      : QStyledItemDelegate(parent), clicked_(std::move(clicked)) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    QAction* button = edit->addAction(ellipsis_icon(), QLineEdit::TrailingPosition);
+    button->setObjectName("TidbitsStringGridEditButton");
+    button->setToolTip(QObject::tr("Save the tidbit to a file"));
+    const QPersistentModelIndex cell(index);
+    QObject::connect(button, &QAction::triggered, edit, [this, edit, cell] {
+      if (!cell.isValid()) return;
+      clicked_(cell.row() + 1);
+      // The cell may have got a file; the open editor must not write its old text back.
+      edit->setText(cell.data(Qt::EditRole).toString());
+    });
+    return edit;
+  }
+
+private:
+  std::function<void(int row)> clicked_;
+};
 
 } // namespace
 
@@ -97,13 +149,11 @@ QToolBar* TidbitsPage::build_toolbar() {
 
   QToolButton* load = tool_button("LoadToolButton", tr("Load"), tr("Load a tidbit to current location"));
   QToolButton* load_cab = tool_button("LoadCabToolButton", tr("Load Cab"), tr("Load a cabinet of tidbits"));
-  // Save, ->X-Air and Convert belong to the editor and the tidbit send; they are
-  // enabled where their handlers are connected.
-  tool_button("SaveToolBtn", tr("Save"), tr("Save current tidbit"))->setEnabled(false);
+  QToolButton* save = tool_button("SaveToolBtn", tr("Save"), tr("Save current tidbit"));
   QToolButton* save_cab = tool_button("SaveCabToolBtn", tr("Save Cab"), tr("Save a cabinet of tidbits"));
   TidbitToolBar->addSeparator();
-  tool_button("ToXairToolButton", tr("->X-Air"), tr("Send tidbit to X-Air"))->setEnabled(false);
-  tool_button("ConvertToolButton", tr("Convert"), tr("Convert tidbit to snippet"))->setEnabled(false);
+  QToolButton* send = tool_button("ToXairToolButton", tr("->X-Air"), tr("Send tidbit to X-Air"));
+  QToolButton* convert = tool_button("ConvertToolButton", tr("Convert"), tr("Convert tidbit to snippet"));
   TidbitToolBar->addSeparator();
   QToolButton* up = tool_button("MoveUpToolBtn", tr("Move"), tr("Move tidbit up the list"));
   up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
@@ -119,7 +169,10 @@ QToolBar* TidbitsPage::build_toolbar() {
   };
   on(load, &TidbitsPage::LoadToolButtonClick);
   on(load_cab, &TidbitsPage::LoadCabToolButtonClick);
+  on(save, &TidbitsPage::SAVETIDBIT);
   on(save_cab, &TidbitsPage::SaveCabToolBtnClick);
+  on(send, &TidbitsPage::ToXairToolButtonClick);
+  on(convert, &TidbitsPage::ConvertToolButtonClick);
   on(up, &TidbitsPage::MoveUpToolBtnClick);
   on(down, &TidbitsPage::MoveDownToolBtnClick);
   on(ins, &TidbitsPage::InsToolBtnClick);
@@ -136,16 +189,84 @@ StringGrid* TidbitsPage::build_list() {
   TidbitsStringGrid->setColumnWidth(1, 110);
   TidbitsStringGrid->setMinimumWidth(160);
   TidbitsStringGrid->on_row_changed = [this](int from, int to) { guarded([&] { hand_row_to_editor(from, to); }); };
+  TidbitsStringGrid->setItemDelegateForColumn(
+      FILENAME_COL - 1, new FilenameDelegate(
+                            [this](int row) { guarded([&] { TidbitsStringGridEditButtonClick(row); }); }, this));
   return TidbitsStringGrid;
 }
 
-QPlainTextEdit* TidbitsPage::build_editor() {
-  TidbitMemo = new QPlainTextEdit(this);
+QWidget* TidbitsPage::build_editor() {
+  auto* panel = new QWidget(this);
+  auto* v = new QVBoxLayout(panel);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(4);
+  v->addWidget(build_find_bar(panel));
+  TidbitMemo = new QPlainTextEdit(panel);
   TidbitMemo->setObjectName("TidbitMemo");
   TidbitMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
   TidbitMemo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   TidbitMemo->setMinimumWidth(120);
-  return TidbitMemo;
+  // Every change counts, the header writes and the send's rewrites included; showing
+  // a file or nothing does not. Once set, the flag stays set.
+  connect(TidbitMemo->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+    if (changed && !loading_) modified_ = true;
+  });
+  v->addWidget(TidbitMemo, 1);
+  build_editor_menu();
+  return panel;
+}
+
+QWidget* TidbitsPage::build_find_bar(QWidget* parent) {
+  auto* bar = new QWidget(parent);
+  auto* h = new QHBoxLayout(bar);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(4);
+  FindEdit = new QLineEdit(bar);
+  FindEdit->setObjectName("FindEdit");
+  FindEdit->setToolTip(tr("Find text in tidbit"));
+  FindBtn = new QPushButton(tr("Find"), bar);
+  FindBtn->setObjectName("FindBtn");
+  ReplEdit = new QLineEdit(bar);
+  ReplEdit->setObjectName("ReplEdit");
+  ReplEdit->setToolTip(tr("Replace text in tidbit"));
+  ReplBtn = new QPushButton(tr("Replace"), bar);
+  ReplBtn->setObjectName("ReplBtn");
+  ReplAllCheckBox = new QCheckBox(tr("All"), bar);
+  ReplAllCheckBox->setObjectName("ReplAllCheckBox");
+  ReplAllCheckBox->setToolTip(tr("Replace all"));
+  for (QPushButton* b : {FindBtn, ReplBtn}) b->setAutoDefault(false);
+  h->addWidget(FindEdit, 1);
+  h->addWidget(FindBtn);
+  h->addWidget(ReplEdit, 1);
+  h->addWidget(ReplBtn);
+  h->addWidget(ReplAllCheckBox);
+  connect(FindBtn, &QPushButton::clicked, this, [this] { guarded([this] { FindBtnClick(); }); });
+  connect(ReplBtn, &QPushButton::clicked, this, [this] { guarded([this] { ReplBtnClick(); }); });
+  return bar;
+}
+
+void TidbitsPage::build_editor_menu() {
+  TidbitEditorPopupMenu = new QMenu(this);
+  TidbitEditorPopupMenu->setObjectName("TidbitEditorPopupMenu");
+  auto item = [this](const char* name, const QString& text, QKeySequence keys, void (TidbitsPage::*handler)()) {
+    QAction* a = TidbitEditorPopupMenu->addAction(text);
+    a->setObjectName(name);
+    // The editor's own keys do the same; the menu shows them.
+    a->setShortcut(keys);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    connect(a, &QAction::triggered, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
+  };
+  item("CutMenuItem", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), &TidbitsPage::CutMenuItemClick);
+  item("CopyMenuItem", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &TidbitsPage::CopyMenuItemClick);
+  item("PasteMenuItem", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &TidbitsPage::PasteMenuItemClick);
+  item("SelectAllMenuItem", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), &TidbitsPage::SelectAllMenuItemClick);
+  item("SortAllMenuItem", tr("Sort All"), {}, &TidbitsPage::SortAllMenuItemClick);
+  item("UndoMenuItem", tr("Undo"), {}, &TidbitsPage::UndoMenuItemClick);
+  item("ClearMenuItem", tr("Clear editor"), {}, &TidbitsPage::ClearMenuItemClick);
+  TidbitMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TidbitMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    TidbitEditorPopupMenu->popup(TidbitMemo->viewport()->mapToGlobal(at));
+  });
 }
 
 void TidbitsPage::build_list_menu() {
@@ -183,6 +304,10 @@ std::string TidbitsPage::filename(int row) const { return ustr(TidbitsStringGrid
 
 int TidbitsPage::selected_row() const { return TidbitsStringGrid->current_row(); }
 
+int TidbitsPage::row_count() const { return TidbitsStringGrid->data_rows(); }
+
+std::string TidbitsPage::title(int row) const { return ustr(TidbitsStringGrid->cell(row, TIDBIT_COL)); }
+
 std::vector<CabinetRow> TidbitsPage::cabinet_rows() const {
   std::vector<CabinetRow> rows;
   const StringGrid* g = TidbitsStringGrid;
@@ -192,11 +317,29 @@ std::vector<CabinetRow> TidbitsPage::cabinet_rows() const {
   return rows;
 }
 
-void TidbitsPage::hand_row_to_editor([[maybe_unused]] int leaving, int row) {
-  // The editor's automatic save of a modified tidbit in row `leaving` runs here.
+bool TidbitsPage::hand_row_to_editor(int leaving, int row) {
+  if (leaving > 0 && !TidbitsStringGridBeforeSelection(leaving)) {
+    // The tidbit could not be saved: it stays in the editor, its row selected.
+    TidbitsStringGrid->set_current_row(leaving);
+    return false;
+  }
+  TidbitsStringGridSelection(row);
+  return true;
+}
+
+bool TidbitsPage::TidbitsStringGridBeforeSelection(int row) {
+  const std::string f = filename(row);
+  // Only the file the text came from gets it: a row whose file could not be loaded
+  // still shows the previous tidbit, which must not land in that row's file.
+  if (!modified_ || f.empty() || f != editor_path_ || editor_lines().empty()) return true;
+  if (title(row) != tidbit_title(first_line(editor_lines()))) put_header(title(row));
+  return write_editor(f);
+}
+
+void TidbitsPage::TidbitsStringGridSelection(int row) {
   const std::string f = filename(row);
   if (row > 0 && !f.empty()) LOADTIDBITFILE(f);
-  else TidbitMemo->clear();
+  else empty_editor();
 }
 
 void TidbitsPage::select_row(int row) {
@@ -206,10 +349,62 @@ void TidbitsPage::select_row(int row) {
   hand_row_to_editor(before, row);
 }
 
+void TidbitsPage::select_next_row() {
+  const int s = selected_row();
+  if (s < row_count()) select_row(s + 1);
+}
+
+void TidbitsPage::select_previous_row() {
+  const int s = selected_row();
+  if (s > 1) select_row(s - 1);
+}
+
 void TidbitsPage::clear_list() {
   TidbitsStringGrid->reset_rows(min_tb_);
   TidbitsStringGrid->set_current_row(1);
-  TidbitMemo->clear();
+  empty_editor();
+}
+
+std::vector<std::string> TidbitsPage::editor_lines() const { return text_lines(ustr(TidbitMemo->toPlainText())); }
+
+void TidbitsPage::set_editor_line(int index, const std::string& line) {
+  const QTextBlock block = TidbitMemo->document()->findBlockByNumber(index);
+  if (!block.isValid()) return;
+  QTextCursor c(block);
+  c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  c.insertText(qstr(line));
+}
+
+void TidbitsPage::put_header(const std::string& title_text) {
+  const std::string header = tidbit_header_line(HDRPREFIX, title_text);
+  if (is_tidbit_header(first_line(editor_lines()))) {
+    set_editor_line(0, header);
+    return;
+  }
+  QTextCursor c(TidbitMemo->document());
+  c.movePosition(QTextCursor::Start);
+  c.insertText(qstr(TidbitMemo->document()->isEmpty() ? header : header + "\n"));
+}
+
+void TidbitsPage::show_tidbit(const std::vector<std::string>& lines, const std::string& path) {
+  loading_ = true;
+  TidbitMemo->setPlainText(editor_text_of(lines));
+  loading_ = false;
+  editor_path_ = path;
+}
+
+void TidbitsPage::empty_editor() { show_tidbit({}, {}); }
+
+void TidbitsPage::replace_selection(const QString& text) {
+  QTextCursor c = TidbitMemo->textCursor();
+  c.insertText(text);
+  TidbitMemo->setTextCursor(c);
+}
+
+bool TidbitsPage::write_editor(const std::string& path) {
+  if (write_lines(path, editor_lines())) return true;
+  report_save_failure(path, {});
+  return false;
 }
 
 void TidbitsPage::LOADTIDBITFILE(const std::string& path) {
@@ -219,10 +414,222 @@ void TidbitsPage::LOADTIDBITFILE(const std::string& path) {
     return;
   }
   const std::vector<std::string> lines = text_lines(text);
-  std::string joined;
-  for (size_t k = 0; k < lines.size(); ++k) joined += (k > 0 ? "\n" : "") + lines[k];
-  TidbitMemo->setPlainText(qstr(joined));
-  TidbitsStringGrid->set_cell(selected_row(), TIDBIT_COL, qstr(lines.empty() ? "" : file_title(lines.front())));
+  show_tidbit(lines, path);
+  TidbitsStringGrid->set_cell(selected_row(), TIDBIT_COL, qstr(tidbit_title(first_line(lines))));
+}
+
+void TidbitsPage::SAVETIDBIT() {
+  const int r = selected_row();
+  if (r < 1) return;
+  auto ask_title = [] {
+    return ustr(dialogs().input_box(nullptr, tr("Tidbit Title"), tr("Please provide a tidbit title"), tr("MyTidbit")));
+  };
+  std::string t = title(r), f;
+  const std::string line1 = first_line(editor_lines());
+  if (is_tidbit_header(line1)) {
+    f = tidbit_title(line1);
+    if (f.empty() && t.empty()) f = t = ask_title();
+    else if (f.empty()) f = t;
+    else if (modified_) t = f; // the title in the file wins
+    else if (!t.empty()) f = t; // the title in the list wins
+  } else {
+    if (t.empty()) t = ask_title();
+    f = t;
+  }
+  TidbitsStringGrid->set_cell(r, TIDBIT_COL, qstr(t));
+  put_header(f);
+  if (filename(r).empty()) {
+    const QString chosen = dialogs().save_file_name(window(), dialog_request(save_dialog_filters(), "Tidbits (*.tid)", "tid"));
+    if (chosen.isEmpty()) return;
+    TidbitsStringGrid->set_cell(r, FILENAME_COL, chosen);
+  }
+  const std::string path = filename(r);
+  if (!write_editor(path)) return;
+  editor_path_ = path;
+  show_message(qstr("Saved " + title(r) + " to " + path));
+}
+
+void TidbitsPage::TidbitsStringGridEditButtonClick(int row) {
+  if (!TidbitsStringGrid->valid_row(row)) return;
+  const std::string chosen =
+      ustr(dialogs().save_file_name(window(), dialog_request(save_dialog_filters(), "Tidbits (*.tid)", ".tid")));
+  // A row that has its file keeps it.
+  if (chosen.empty() || !filename(row).empty()) return;
+  TidbitsStringGrid->set_cell(row, FILENAME_COL, qstr(chosen));
+  if (!is_tidbit_header(first_line(editor_lines()))) put_header(title(row));
+  if (!write_editor(chosen)) return;
+  editor_path_ = chosen;
+  show_message(qstr("Saved " + title(row) + " to " + chosen));
+}
+
+bool TidbitsPage::FINDTEXTINMEMO(const QString& text) {
+  QTextCursor c = TidbitMemo->textCursor();
+  if (c.position() < FPOS && !c.hasSelection()) FPOS = c.position();
+  const QString all = TidbitMemo->toPlainText();
+  // An empty text finds nothing, so a replace loop always ends; a position left from
+  // a longer tidbit never reads past this one.
+  const qsizetype at = text.isEmpty() || FPOS > all.size() ? -1 : all.indexOf(text, FPOS, Qt::CaseInsensitive);
+  if (at < 0) {
+    if (SHOWFINDRESULTS) show_message(tr("No more ") + text + tr(" found"));
+    return false;
+  }
+  TidbitMemo->setFocus();
+  c.setPosition(static_cast<int>(at));
+  c.setPosition(static_cast<int>(at + text.size()), QTextCursor::KeepAnchor);
+  TidbitMemo->setTextCursor(c);
+  FPOS = static_cast<int32_t>(at + text.size());
+  return true;
+}
+
+void TidbitsPage::FindBtnClick() {
+  SHOWFINDRESULTS = true;
+  FINDTEXTINMEMO(FindEdit->text());
+}
+
+void TidbitsPage::ReplBtnClick() {
+  const QString with = ReplEdit->text();
+  if (with.isEmpty()) return;
+  auto replace = [&] {
+    replace_selection(with);
+    // Past the inserted text, so a replace text holding the find text is not found again.
+    FPOS = TidbitMemo->textCursor().position();
+  };
+  if (ReplAllCheckBox->isChecked()) {
+    SHOWFINDRESULTS = false;
+    QTextCursor c = TidbitMemo->textCursor();
+    c.movePosition(QTextCursor::Start);
+    TidbitMemo->setTextCursor(c);
+    while (FINDTEXTINMEMO(FindEdit->text())) replace();
+    return;
+  }
+  SHOWFINDRESULTS = true;
+  if (TidbitMemo->textCursor().hasSelection() || FINDTEXTINMEMO(FindEdit->text())) replace();
+}
+
+void TidbitsPage::CutMenuItemClick() { TidbitMemo->cut(); }
+void TidbitsPage::CopyMenuItemClick() { TidbitMemo->copy(); }
+void TidbitsPage::PasteMenuItemClick() { TidbitMemo->paste(); }
+void TidbitsPage::SelectAllMenuItemClick() { TidbitMemo->selectAll(); }
+void TidbitsPage::UndoMenuItemClick() { TidbitMemo->undo(); }
+
+void TidbitsPage::ClearMenuItemClick() {
+  TidbitMemo->selectAll();
+  replace_selection({});
+}
+
+void TidbitsPage::SortAllMenuItemClick() {
+  std::vector<std::string> lines = editor_lines();
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const std::string& a, const std::string& b) { return lower_str(a) < lower_str(b); });
+  // Empty lines sort first; one of them goes to the end instead.
+  if (!lines.empty() && lines.front().empty()) {
+    lines.erase(lines.begin());
+    lines.emplace_back();
+  }
+  QString text = editor_text_of(lines);
+  // A last empty line needs a line feed of its own to stay a line.
+  if (!lines.empty() && lines.back().empty()) text += '\n';
+  TidbitMemo->selectAll();
+  replace_selection(text);
+}
+
+void TidbitsPage::ConvertToolButtonClick() {
+  const int r = selected_row();
+  if (!is_tidbit_header(first_line(editor_lines()))) put_header(title(r));
+  const std::vector<std::string> lines = editor_lines();
+  std::vector<std::string> out{first_line(lines) + std::string(SNIPPET_TAIL)};
+  for (size_t k = 1; k < lines.size(); ++k)
+    if (std::optional<std::string> line = snippet_line(lines[k])) out.push_back(std::move(*line));
+  if (out.size() < 2) {
+    show_message(tr("Nothing converted"));
+    return;
+  }
+  const QStringList filters = save_dialog_filters();
+  FileDialogRequest request = dialog_request(filters, "", ".scn");
+  request.selected_filter = filters.constFirst();
+  const std::string chosen = ustr(dialogs().save_file_name(window(), request));
+  if (chosen.empty()) return;
+  if (!write_lines(chosen, out)) report_save_failure(chosen, {});
+}
+
+void TidbitsPage::attach_send_controls(QCheckBox* push_button, QCheckBox* advance, const SetupPage* setup) {
+  push_button_box_ = push_button;
+  advance_box_ = advance;
+  setup_ = setup;
+}
+
+void TidbitsPage::toggle_advance() {
+  if (!advance_box_) {
+    ADVTIDBIT = !ADVTIDBIT;
+    return;
+  }
+  advance_box_->setChecked(!advance_box_->isChecked());
+  ADVTIDBIT = advance_box_->isChecked();
+}
+
+void TidbitsPage::ToXairToolButtonClick() {
+  ADVTIDBIT = advance_box_ && advance_box_->isChecked();
+  if (push_button_box_ && push_button_box_->isChecked()) {
+    open_popup();
+    return;
+  }
+  SENDTIDBITTOXAIR();
+  if (ADVTIDBIT) select_next_row();
+}
+
+void TidbitsPage::open_popup() {
+  const bool minimize = setup_ && setup_->minimize_for_popup();
+  // Without a parent, so it stays on screen while the main window is minimised.
+  PUFORM popup(*this, setup_ ? setup_->popup_font_size() : 10, minimize ? window() : nullptr);
+  if (minimize) window()->showMinimized();
+  dialogs().run_modal(popup);
+}
+
+void TidbitsPage::SENDTIDBITTOXAIR() {
+  if (!UDPCONNECTED) {
+    show_message(qstr(NOTCONNECTEDSTR));
+    return;
+  }
+  std::string f = filename(selected_row());
+  const std::string template_dir = setup_ ? setup_->template_directory() : APPPATH;
+  // Line 1 is the header and never resolved. A go line may load another tidbit: the
+  // resolution goes on over the lines the editor then holds.
+  for (int n = 1; n < static_cast<int>(editor_lines().size()); ++n) {
+    const std::string line = editor_lines()[static_cast<size_t>(n)];
+    const std::string w1 = GETWORD(1, line), w2 = GETWORD(2, line), w3 = GETWORD(3, line);
+    const std::string key = TRIMSTR(w1, 5);
+    std::string resolved = line;
+    if (key == "store") {
+      const std::string w4 = GETWORD(4, line);
+      if (TRIMSTR(w3, 4) == "temp" && !file_exists(w4)) resolved = w1 + " " + w2 + " " + w3 + " " + template_dir + w4 + ".tem";
+    } else if (key == "launc") {
+      int32_t row = 0;
+      // A number outside the list stays as written, like one that is no number.
+      if (TRIMSTR(w2, 3) == "tid" && try_str_to_int(w3, row) && TidbitsStringGrid->valid_row(row))
+        resolved = w1 + " " + w2 + " " + filename(row);
+    } else if (key == "go" && TRIMSTR(w2, 3) == "tid") {
+      const std::string where = TRIMSTR(w3, 3);
+      const int s = selected_row();
+      int target = s;
+      if (where == "pre") target = std::max(s - 1, 1);
+      else if (where == "nex") target = std::min(s + 1, row_count());
+      else if (where == "fir") target = 1;
+      if (target != s) select_row(target);
+      f = filename(selected_row());
+    }
+    if (resolved != line) set_editor_line(n, resolved);
+  }
+  // The resolved lines stay in the file, which gets only the text that came from it.
+  if (modified_ && !f.empty() && f == editor_path_ && !write_editor(f)) return;
+  bool ok = false;
+  try {
+    ok = SENDTIDBITFILE(f);
+  } catch (...) {
+    emit messages_to_log();
+    throw;
+  }
+  emit messages_to_log();
+  if (ok && (!setup_ || setup_->display_sent_messages())) show_message(tr("Tidbit was sent"));
 }
 
 void TidbitsPage::LOADCABINET(const std::string& path) {
@@ -379,7 +786,7 @@ void TidbitsPage::InsToolBtnClick() {
 void TidbitsPage::DelToolBtnClick() {
   const int s = selected_row();
   if (s < 1) return;
-  hand_row_to_editor(s, 0);
+  if (!hand_row_to_editor(s, 0)) return; // its unsaved tidbit stays
   TidbitsStringGrid->delete_row(s);
   const int next = std::min(s, TidbitsStringGrid->data_rows());
   TidbitsStringGrid->set_current_row(next);
@@ -387,7 +794,8 @@ void TidbitsPage::DelToolBtnClick() {
 }
 
 void TidbitsPage::apply_colors(const WindowColors& colors) {
-  set_colors(TidbitMemo, colors.edit, colors.font);
+  for (QWidget* w : {static_cast<QWidget*>(TidbitMemo), static_cast<QWidget*>(FindEdit), static_cast<QWidget*>(ReplEdit)})
+    set_colors(w, colors.edit, colors.font);
   TidbitsStringGrid->set_colors(colors.edit, colors.alternate, colors.font);
 }
 
@@ -400,7 +808,7 @@ void TidbitsPage::set_memo_font_size(int size) {
 void TidbitsPage::AddToolBtnClick() { TidbitsStringGrid->append_row(); }
 
 void TidbitsPage::ClearListToolBtnClick() {
-  hand_row_to_editor(selected_row(), 0);
+  if (!hand_row_to_editor(selected_row(), 0)) return;
   clear_list();
 }
 

@@ -3,19 +3,25 @@
 // their tidbit files as ".zip" archives and analysed into ".csv" command tables.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
 #include "files/cabinet.h"
 #include "ui/pages/page.h"
 
+class QCheckBox;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QToolBar;
 class QToolButton;
 
 namespace cuebench {
 
+class SetupPage;
 class StringGrid;
 struct WindowColors;
 
@@ -47,6 +53,40 @@ public:
   void EXPORTTOCSV(const std::string& path);
   // Loads a tidbit file into the editor and its title into the selected row.
   void LOADTIDBITFILE(const std::string& path);
+  // Saves the editor to the selected row's file, with the title header.
+  void SAVETIDBIT();
+  // Before the selection leaves row: the automatic save of a modified tidbit. False
+  // when that save failed, so the row stays selected.
+  bool TidbitsStringGridBeforeSelection(int row);
+  // After the selection moved to row: the editor shows its tidbit file, or nothing.
+  void TidbitsStringGridSelection(int row);
+  // The ellipsis button of row's Filename cell: gives a tidbit without file its file.
+  void TidbitsStringGridEditButtonClick(int row);
+
+  // Find and replace in the editor.
+  bool FINDTEXTINMEMO(const QString& text);
+  void FindBtnClick();
+  void ReplBtnClick();
+  // The editor's context menu.
+  void CutMenuItemClick();
+  void CopyMenuItemClick();
+  void PasteMenuItemClick();
+  void SelectAllMenuItemClick();
+  void SortAllMenuItemClick();
+  void UndoMenuItemClick();
+  void ClearMenuItemClick();
+  // Writes the tidbit as a snippet file of its raw OSC lines.
+  void ConvertToolButtonClick();
+
+  // "->X-Air": sends the selected tidbit, directly or through the pop-up.
+  void ToXairToolButtonClick();
+  // Resolves the lines only the window can resolve, then runs the selected tidbit.
+  void SENDTIDBITTOXAIR();
+  // The header's "Push Button" and "Advance Next Tidbit", and the Setup page's
+  // settings that the send and its pop-up read. Not owned.
+  void attach_send_controls(QCheckBox* push_button, QCheckBox* advance, const SetupPage* setup);
+  // Toggles "Advance Next Tidbit"; ADVTIDBIT follows it.
+  void toggle_advance();
 
   // Unpacks an exported cabinet into the tidbit folder; returns the cabinet to load.
   std::string import_archive(const std::string& path);
@@ -74,30 +114,76 @@ public:
   // Selects row as the user would: the editor leaves the old row and shows the new one.
   void select_row(int row);
   int selected_row() const;
+  // The next and the previous row, never past the last row or above row 1.
+  void select_next_row();
+  void select_previous_row();
+  // The data rows, and the Tidbit cell of a row (empty outside the list).
+  int row_count() const;
+  std::string title(int row) const;
+
+  // The editor's modified flag: every change sets it, nothing clears it.
+  bool editor_modified() const { return modified_; }
+  // The file the editor's text came from (empty: none).
+  const std::string& editor_path() const { return editor_path_; }
 
   void apply_colors(const WindowColors& colors);
   void set_memo_font_size(int size);
+
+signals:
+  // The engine's messages of a send wait in MESSAGESSL for the window's log.
+  void messages_to_log();
 
 private:
   // The toolbar, the list with its context menu, and the editor beside the list.
   QToolBar* build_toolbar();
   StringGrid* build_list();
-  QPlainTextEdit* build_editor();
+  QWidget* build_editor();
+  QWidget* build_find_bar(QWidget* parent);
   void build_list_menu();
+  void build_editor_menu();
 
   StringGrid* TidbitsStringGrid;
   QPlainTextEdit* TidbitMemo;
   QToolBar* TidbitToolBar;
   QMenu* TidbitListPopupMenu;
+  QMenu* TidbitEditorPopupMenu;
+  QLineEdit* FindEdit;
+  QPushButton* FindBtn;
+  QLineEdit* ReplEdit;
+  QPushButton* ReplBtn;
+  QCheckBox* ReplAllCheckBox;
+
+  // The editor's lines, numbered from 0 here.
+  std::vector<std::string> editor_lines() const;
+  void set_editor_line(int index, const std::string& line);
+  // The header line with title replaces line 1 when that is a header, and goes
+  // before it otherwise.
+  void put_header(const std::string& title);
+  // Shows a file's lines, or nothing; neither counts as a change.
+  void show_tidbit(const std::vector<std::string>& lines, const std::string& path);
+  void empty_editor();
+  // Replaces the selection (the whole text when all) by text, as an edit.
+  void replace_selection(const QString& text);
+  // Writes the editor to path; false after telling the user it could not.
+  bool write_editor(const std::string& path);
+  void open_popup();
 
   // The one hand-over between the list and the tidbit editor: the editor leaves row
   // `leaving` (0: none; the automatic save of a modified tidbit belongs here) and then
   // shows the tidbit file of `row` (0 or a row without file: the editor is emptied).
-  void hand_row_to_editor(int leaving, int row);
+  // False when that save failed: `leaving` stays selected, its tidbit in the editor.
+  bool hand_row_to_editor(int leaving, int row);
   QToolButton* tool_button(const char* name, const QString& text, const QString& hint);
   std::string filename(int row) const;
 
   int min_tb_ = 20;
+  bool modified_ = false;
+  bool loading_ = false;
+  // The editor writes its text back only to the file it came from.
+  std::string editor_path_;
+  QCheckBox* push_button_box_ = nullptr;
+  QCheckBox* advance_box_ = nullptr;
+  const SetupPage* setup_ = nullptr;
 };
 
 } // namespace cuebench

@@ -1,0 +1,3 @@
+Buttons 80 30
+"a" "b" "c" "d"
+"unclosed

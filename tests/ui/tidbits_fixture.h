@@ -1,0 +1,43 @@
+// The Tidbits page in a headless window: the list, the editor and their files.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include <string>
+
+#include "link/text_files.h"
+#include "ui/pages/tidbits_page.h"
+#include "ui/string_grid.h"
+#include "window_fixture.h"
+
+namespace cuebench::test {
+
+class TidbitsTest : public WindowTest {
+protected:
+  TidbitsPage& page() { return *child<TidbitsPage>("TidbitsTabSheet"); }
+  StringGrid& grid() { return *child<StringGrid>("TidbitsStringGrid"); }
+  QPlainTextEdit& memo() { return *child<QPlainTextEdit>("TidbitMemo"); }
+  std::string editor_text() { return ustr(memo().toPlainText()); }
+  std::string cell(int row, int col) { return ustr(grid().cell(row, col)); }
+  void fill(int row, const std::string& title, const std::string& file) {
+    grid().set_cell(row, TIDBIT_COL, qstr(title));
+    grid().set_cell(row, FILENAME_COL, qstr(file));
+  }
+  // A tidbit file in the temporary folder; returns its path.
+  std::string tidbit(const std::string& name, const std::string& text) {
+    write(name, text);
+    return path(name);
+  }
+  // Types text at the end of the editor, as the user would.
+  void type(const std::string& text) {
+    QTextCursor c = memo().textCursor();
+    c.movePosition(QTextCursor::End);
+    memo().setTextCursor(c);
+    memo().insertPlainText(qstr(text));
+  }
+  // Selects row as a user's click does.
+  void click_row(int row) { grid().setCurrentCell(row - 1, 0); }
+};
+
+} // namespace cuebench::test
