@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "link/appvars.h"
@@ -17,6 +18,15 @@ namespace cuebench {
 
 SenderState sender_state;
 
+namespace {
+
+// Set by send_query for its one message: the send waits for the answer even when the
+// message carries arguments, as the node query "/node ,s path" does. The first send
+// takes it, so the set that follows a read-then-compute's read does not wait.
+bool answer_awaited = false;
+
+} // namespace
+
 void osc_delay_wait(int32_t ms) {
   // A negative or huge delay must never freeze the program.
   if (ms <= 0) return;
@@ -27,7 +37,10 @@ void report_no_reply(const std::string& address) { add_message("Error: No reply 
 
 bool send_query() {
   const int64_t before = EXPECTED_REPLIES;
-  OSCSENDMSG();
+  {
+    const ScopedSet awaited(answer_awaited, true);
+    OSCSENDMSG();
+  }
   return EXPECTED_REPLIES != before;
 }
 
@@ -52,13 +65,14 @@ bool is_query_packet(std::string_view packet) {
 }
 
 void send_and_dispatch(const std::string& packet) {
+  const bool awaited = std::exchange(answer_awaited, false);
   if (!SENDOSC || !LUDP || !fits_one_datagram(packet)) return;
   const int64_t before = EXPECTED_REPLIES;
   LUDP->SendMessage(packet);
   osc_delay_wait(DTIME);
   // No console answers a set: what has come meanwhile is shown, and a late reply to an
   // earlier query waits for the next dispatch. Only a query waits for its answer.
-  if (is_query_packet(packet)) LUDP->await_reply([before] { return EXPECTED_REPLIES != before; });
+  if (awaited || is_query_packet(packet)) LUDP->await_reply([before] { return EXPECTED_REPLIES != before; });
   else LUDP->dispatch_arrived();
 }
 
@@ -194,8 +208,13 @@ bool read_then_compute(char letter, const std::string& address, std::string& pac
     SVALUE.clear();
   }
 
-  if (!read_query(address) && SENDOSC) {
-    report_no_reply(COMMANDSTR);
+  // The decoder leaves the address of the last datagram it showed in COMMANDSTR, which
+  // may be a late reply to an earlier message: the line and the send name the parameter.
+  const std::string asked = COMMANDSTR;
+  const bool answered = read_query(address);
+  COMMANDSTR = asked;
+  if (!answered && SENDOSC) {
+    report_no_reply(asked);
     // A percentage keeps the read's empty type, as when it has nothing to change.
     if (letter != 'p') TYPESTR = std::string(1, sent);
     return false;

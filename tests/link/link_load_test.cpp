@@ -229,5 +229,41 @@ TEST_F(LinkLoad, ASetDispatchesOnlyWhatHasArrivedAndAQueryWaitsForItsAnswer) {
   EXPECT_EQ(FVALUE, 0.75f);
 }
 
+// The node query "/node ,s path" carries an argument, so only the sender's own word
+// (send_query) tells that it expects an answer: then it waits for it; sent as a
+// plain message it waits for nothing, and the answer comes with the next dispatch.
+TEST_F(LinkLoad, AQueryWithAnArgumentWaitsForItsAnswerWhenSentAsAQuery) {
+  const std::string node = "/ch/01/mix ON -10.0 ON +0 OFF -oo";
+  console.set_node("ch/01/mix", node);
+  console.set_reply_delay_ms(150);
+  LUDP->set_timeout(2000);
+  ASSERT_TRUE(STRTOOSC("/node ,s ch/01/mix"));
+  EXPECT_TRUE(send_query());
+  EXPECT_EQ(VALUESTR, node + "\n");
+  EXPECT_EQ(view.log, std::vector<std::string>{"Recd: /node ,s " + node + "\n"});
+
+  view.log.clear();
+  ASSERT_TRUE(STRTOOSC("/node ,s ch/01/mix"));
+  OSCSENDMSG();
+  EXPECT_TRUE(view.log.empty());
+  while (view.log.empty() && LUDP->connected()) LUDP->CallAction();
+  EXPECT_EQ(view.log.size(), 1u);
+}
+
+// A late echo of an earlier set is decoded while a read-then-compute type waits for
+// its read; the line about the missing answer still names the parameter it asked.
+TEST_F(LinkLoad, AReadWithoutAnswerNamesItsOwnParameterAfterALateReply) {
+  console.set_echo(true);
+  LUDP->set_timeout(300);
+  ASSERT_TRUE(STRTOOSC("/ch/02/mix/on ,i 1"));
+  OSCSENDMSG();
+  console.settle();
+  ASSERT_TRUE(STRTOOSC("/ch/09/mix/on ,t"));
+  OSCSENDMSG();
+  EXPECT_EQ(MESSAGESSL, StringList{"Error: No reply from the console to /ch/09/mix/on"});
+  EXPECT_EQ(COMMANDSTR, "/ch/09/mix/on");
+  EXPECT_EQ(fixture.written(), std::vector<std::string>{"/ch/02/mix/on ,i 1"}); // nothing made up from nothing
+}
+
 } // namespace
 } // namespace cuebench
