@@ -1,9 +1,13 @@
 // Parsing text-form OSC lines: the work done for every raw line of a tidbit.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "engine.h"
 #include "link/appvars.h"
+#include "link/osc_sender.h"
 #include "link/osc_text_line.h"
+#include "link/osctxrx.h"
 #include "bench_main.h"
 
 namespace {
@@ -25,6 +29,21 @@ void BM_StrToOsc_SeveralValues(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StrToOsc_SeveralValues);
+
+// A raw line of several type letters whose values run to 262,144 words: the encoder
+// splits them once, in time linear in the line (it was quadratic).
+void BM_EncodeManyValueWords(benchmark::State& state) {
+  cuebench::reset_shared_state();
+  cuebench::SENDOSC = false; // the packet is built, nothing is sent
+  std::string line = "/x ,is 7";
+  for (int k = 0; k < 262144; ++k) line += " w";
+  for (auto _ : state) {
+    cuebench::STRTOOSC(line);
+    cuebench::OSCSENDMSG();
+    benchmark::DoNotOptimize(cuebench::OSCCOMMANDSTR);
+  }
+}
+BENCHMARK(BM_EncodeManyValueWords)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -80,6 +80,7 @@ std::optional<std::vector<Span>> spans_of(const std::string& list) {
     if (!range_span_ok(item)) return std::nullopt;
     spans.push_back(s);
   }
+  if (!range_total_ok(list, RANGESL)) return std::nullopt;
   return spans;
 }
 

@@ -122,11 +122,70 @@ int32_t PARSERANGE(std::string_view item, int32_t which) {
   return try_str_to_int(part, v) ? v : 0;
 }
 
+namespace {
+
+void report_range_too_large(std::string_view range) {
+  constexpr size_t shown = 40;
+  const std::string text = range.size() > shown ? std::string(range.substr(0, shown)) + "..." : std::string(range);
+  add_message("Error: Index range " + text + " is too large");
+}
+
+} // namespace
+
 bool range_span_ok(std::string_view item) {
   // 1-1000 holds 1000 indexes.
   if (static_cast<int64_t>(PARSERANGE(item, 2)) - PARSERANGE(item, 1) + 1 < MAX_INDEX_SPAN) return true;
-  add_message("Error: Index range " + std::string(item) + " is too large");
+  report_range_too_large(item);
   return false;
+}
+
+int64_t range_index_count(const StringList& items) {
+  int64_t count = 0;
+  for (const std::string& item : items) {
+    const int64_t first = PARSERANGE(item, 1), last = PARSERANGE(item, 2);
+    if (last >= first) count += last - first + 1;
+    if (count > MAX_LINE_INDEXES) break;
+  }
+  return count;
+}
+
+bool range_total_ok(std::string_view list, const StringList& items) {
+  if (range_index_count(items) <= MAX_LINE_INDEXES) return true;
+  report_range_too_large(list);
+  return false;
+}
+
+bool quotes_closed(std::string_view s) {
+  size_t quotes = 0;
+  for (char c : s) quotes += c == '"';
+  return quotes % 2 == 0;
+}
+
+bool is_utf8(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len = 0;
+    uint32_t cp = 0;
+    if (b >= 0xC2 && b <= 0xDF) len = 2, cp = b & 0x1Fu;
+    else if (b >= 0xE0 && b <= 0xEF) len = 3, cp = b & 0x0Fu;
+    else if (b >= 0xF0 && b <= 0xF4) len = 4, cp = b & 0x07u;
+    else return false; // a continuation byte, an overlong lead or beyond U+10FFFF
+    if (i + len > s.size()) return false;
+    for (size_t k = 1; k < len; ++k) {
+      const auto c = static_cast<unsigned char>(s[i + k]);
+      if ((c & 0xC0u) != 0x80u) return false;
+      cp = (cp << 6) | (c & 0x3Fu);
+    }
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
 }
 
 bool same_text(std::string_view a, std::string_view b) {

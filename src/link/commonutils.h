@@ -48,6 +48,21 @@ int32_t PARSERANGE(std::string_view item, int32_t which);
 inline constexpr int64_t MAX_INDEX_SPAN = 1000;
 // True when the item's span is usable; otherwise adds "Error: Index range X is too large".
 bool range_span_ok(std::string_view item);
+// Nor does one line name more indexes than this, however its list is written: a list
+// such as 1,1,1,... must not hold the program for hours either.
+inline constexpr int64_t MAX_LINE_INDEXES = 1000;
+// The indexes the items of a range list name together, by PARSERANGE (an item running
+// downwards names none); counting stops once it passes MAX_LINE_INDEXES.
+int64_t range_index_count(const StringList& items);
+// True when the items of list name MAX_LINE_INDEXES at most; otherwise adds one line
+// "Error: Index range X is too large" for the whole list (a long list cut short).
+bool range_total_ok(std::string_view list, const StringList& items);
+
+// True when every double quote of s has its closing partner (an even count).
+bool quotes_closed(std::string_view s);
+// True when s is well-formed UTF-8 (no overlong forms, surrogates or values beyond
+// U+10FFFF).
+bool is_utf8(std::string_view s);
 
 // Lower-cased copy (ASCII letters only; texts are bytes).
 std::string lower_str(std::string_view s);

@@ -61,6 +61,15 @@ bool parse_float(std::string_view s, T& out) {
 
 } // namespace
 
+bool looks_like_number(std::string_view s) {
+  if (is_decimal_float(s)) return true;
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  std::string lower(s);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower == "nan" || lower == "inf" || lower == "infinity" || (lower.starts_with("nan(") && lower.ends_with(")"));
+}
+
 bool try_str_to_int64(std::string_view s, int64_t& out) {
   bool negative = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {

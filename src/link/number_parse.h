@@ -27,6 +27,12 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// True when a user would take s for a number: a decimal number by the grammar above
+// (one beyond the float range included), or "nan", "inf" or "infinity" in any case
+// with an optional sign. A value word of that form that does not convert is refused,
+// not read as the absence of a value.
+bool looks_like_number(std::string_view s);
+
 bool try_str_to_int(std::string_view s, int32_t& out);
 bool try_str_to_int64(std::string_view s, int64_t& out);
 bool try_str_to_float(std::string_view s, float& out);

@@ -10,6 +10,7 @@
 #include "link/osc_sender.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
+#include "link/scoped_value.h"
 #include "link/udp_component.h"
 
 namespace cuebench {
@@ -159,7 +160,7 @@ DecodeStatus parse_datagram(std::string_view datagram, OscDatagram& out) {
   return out.status;
 }
 
-DecodeStatus decode_datagram(std::string_view datagram) {
+DecodeStatus decode_datagram(std::string_view datagram, bool may_answer) {
   RECEIVESTR = std::string(datagram);
   RECLENGTH = static_cast<int32_t>(datagram.size());
   TILDESTR = tilde(datagram);
@@ -195,7 +196,9 @@ DecodeStatus decode_datagram(std::string_view datagram) {
     MIXERSTR = "Wing";
   }
 
-  if (COMMANDSTR == EXPECTEDCMD) {
+  // A datagram that was waiting before the last send is shown, but it cannot be the
+  // answer to that send: its values would be stale.
+  if (COMMANDSTR == EXPECTEDCMD && may_answer) {
     ++EXPECTED_REPLIES;
     const bool brackets = wing && !SUSPENDMULTI;
     const bool only_first = wing && SUSPENDMULTI && (TYPESTR == "sff" || TYPESTR == "sfi");
@@ -243,20 +246,62 @@ DecodeStatus decode_datagram(std::string_view datagram) {
   return d.status;
 }
 
+namespace {
+
+// True when the decoder dropped the datagram whole: it was refused for its address.
+bool dropped_whole(DecodeStatus status, std::string_view datagram) {
+  switch (status) {
+    case DecodeStatus::empty:
+    case DecodeStatus::no_address:
+    case DecodeStatus::bundle:
+      return true;
+    case DecodeStatus::no_terminator:
+      return datagram.find('\0') == std::string_view::npos; // the address itself never ended
+    default:
+      return false;
+  }
+}
+
+// Lets the window's pending events run. A click handled there may run a whole command
+// that sends and receives on its own; the receive event, and the command waiting on it,
+// then go on with the current message, the helper values and the count of answers they
+// had, so nothing the other command decoded passes for their own answer.
+void pump_events_keeping_the_message() {
+  const ScopedValues message(COMMANDSTR, TYPESTR, SVALUE, IVALUE, FVALUE, VALUESTR, EXPECTEDCMD, STYPE, REALSTR);
+  const ScopedValues helpers(PVALUE, DVALUE, LVALUE, MINVALUE, MAXVALUE, TMIN, TMAX, BITNUM, CHRANGE, CONVOK,
+                             FXTYPEIDX, fx_type_slot);
+  const ScopedValues event(receive_state.first_int, receive_state.first_float, receive_state.first_str,
+                           EXPECTED_REPLIES, LUDP->send_mark());
+  receive_state.view->pump_events();
+}
+
+} // namespace
+
 void LTOSCRECEIVE() {
   if (!LUDP) return;
   begin_receive_event();
   sleep_ms(20);
   std::string datagram;
-  while (LUDP->GetMessage(datagram) != 0) {
-    decode_datagram(datagram);
+  // One event takes at most a queue's worth; the rest waits for the next dispatch.
+  for (size_t taken = 0; taken < LUDP->queue_limit() && LUDP->GetMessage(datagram) != 0; ++taken) {
+    const DecodeStatus status = decode_datagram(datagram, LUDP->message_after_send());
+    // A datagram dropped whole showed nothing, so there is nothing to pace.
+    if (dropped_whole(status, datagram)) continue;
     osc_delay_wait(static_cast<int32_t>(static_cast<uint16_t>(DTIME + 10)));
-    if (receive_state.view) receive_state.view->pump_events();
+    if (receive_state.view) pump_events_keeping_the_message();
   }
+  if (const int64_t dropped = LUDP->take_dropped_old(); dropped > 0 && receive_state.view)
+    receive_state.view->add_log_line("Error: " + int_to_str(dropped) + " old datagrams were dropped; the link keeps " +
+                                     int_to_str(static_cast<int64_t>(LUDP->queue_limit())) + " at most");
 }
 
 void LTOSCERROR(const std::string& message) {
   if (receive_state.view) receive_state.view->add_log_line("Error: " + message);
+}
+
+void link_lost() {
+  UDPCONNECTED = false;
+  if (receive_state.view) receive_state.view->show_link_lost();
 }
 
 } // namespace cuebench

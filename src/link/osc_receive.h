@@ -21,6 +21,8 @@ public:
   virtual void add_chat_line(const std::string& line) = 0;
   // Lets pending user-interface events run.
   virtual void pump_events() = 0;
+  // The socket is gone (UDPCONNECTED is false already): the window shows the link down.
+  virtual void show_link_lost() {}
 };
 
 // The view in use; nullptr shows nothing. Not owned.
@@ -51,6 +53,9 @@ ReplyTextStep reply_text_step();
 void LTOSCRECEIVE();
 // Error-event handler: logs "Error: " + message.
 void LTOSCERROR(const std::string& message);
+// Lost-link handler: the socket could not be opened again after an error, so the link
+// is down (UDPCONNECTED false) and the view shows it; the error handler has logged why.
+void link_lost();
 
 // What the decoder made of a datagram: accepted, or refused with the first fault it
 // met. A datagram refused for its address (empty, no address, a bundle, an address
@@ -89,8 +94,10 @@ struct OscDatagram {
 DecodeStatus parse_datagram(std::string_view datagram, OscDatagram& out);
 
 // Decodes one datagram into the current message and shows it (steps of one
-// datagram, without the waits); used by LTOSCRECEIVE and the fuzz target.
-DecodeStatus decode_datagram(std::string_view datagram);
+// datagram, without the waits); used by LTOSCRECEIVE and the fuzz target. With
+// may_answer false (it was waiting before the last send) an expected address is
+// shown but its values do not reach the current message.
+DecodeStatus decode_datagram(std::string_view datagram, bool may_answer = true);
 // Starts a receive event: clears the current message and the first-argument flags.
 void begin_receive_event();
 

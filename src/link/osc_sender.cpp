@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "link/appvars.h"
@@ -17,6 +18,15 @@ namespace cuebench {
 
 SenderState sender_state;
 
+namespace {
+
+// Set by send_query for its one message: the send waits for the answer even when the
+// message carries arguments, as the node query "/node ,s path" does. The first send
+// takes it, so the set that follows a read-then-compute's read does not wait.
+bool answer_awaited = false;
+
+} // namespace
+
 void osc_delay_wait(int32_t ms) {
   // A negative or huge delay must never freeze the program.
   if (ms <= 0) return;
@@ -27,15 +37,43 @@ void report_no_reply(const std::string& address) { add_message("Error: No reply 
 
 bool send_query() {
   const int64_t before = EXPECTED_REPLIES;
-  OSCSENDMSG();
+  {
+    const ScopedSet awaited(answer_awaited, true);
+    OSCSENDMSG();
+  }
   return EXPECTED_REPLIES != before;
 }
 
+namespace {
+
+bool fits_one_datagram(const std::string& packet) {
+  if (packet.size() <= MAX_DATAGRAM_BYTES) return true;
+  add_message("Error: The message of " + int_to_str(static_cast<int64_t>(packet.size())) +
+              " bytes is too large to send; one datagram holds at most " +
+              int_to_str(static_cast<int64_t>(MAX_DATAGRAM_BYTES)));
+  return false;
+}
+
+} // namespace
+
+bool is_query_packet(std::string_view packet) {
+  // The address runs to its first NUL and is padded to a multiple of 4.
+  const size_t nul = packet.find('\0');
+  if (nul == std::string_view::npos) return false;
+  const std::string_view rest = packet.substr(std::min(packet.size(), (nul + 4) & ~size_t{3}));
+  return rest.empty() || rest == std::string_view(",\0\0\0", 4);
+}
+
 void send_and_dispatch(const std::string& packet) {
-  if (!SENDOSC || !LUDP) return;
+  const bool awaited = std::exchange(answer_awaited, false);
+  if (!SENDOSC || !LUDP || !fits_one_datagram(packet)) return;
+  const int64_t before = EXPECTED_REPLIES;
   LUDP->SendMessage(packet);
   osc_delay_wait(DTIME);
-  LUDP->CallAction();
+  // No console answers a set: what has come meanwhile is shown, and a late reply to an
+  // earlier query waits for the next dispatch. Only a query waits for its answer.
+  if (awaited || is_query_packet(packet)) LUDP->await_reply([before] { return EXPECTED_REPLIES != before; });
+  else LUDP->dispatch_arrived();
 }
 
 namespace {
@@ -52,24 +90,25 @@ bool read_query(const std::string& padded_address) {
 }
 
 
-// Takes the next value word for a letter of a several-letter type; false when none is left.
-bool take_value_word(std::string& left, std::string& word) {
-  if (left.empty()) return false;
-  if (left[0] == '"') {
-    const size_t close = left.find('"', 1);
-    if (close == std::string::npos) {
-      word = left.substr(1);
-      left.clear();
+// Takes the next value word for a letter of a several-letter type from at on; false
+// when none is left. The position moves on, so splitting a line costs its length once.
+bool take_value_word(std::string_view text, size_t& at, std::string& word) {
+  if (at >= text.size()) return false;
+  if (text[at] == '"') {
+    const size_t close = text.find('"', at + 1);
+    if (close == std::string_view::npos) {
+      word = text.substr(at + 1);
+      at = text.size();
       return true;
     }
-    word = left.substr(1, close - 1);
-    left.erase(0, close + 1);
-    if (!left.empty() && left[0] == ' ') left.erase(0, 1);
+    word = text.substr(at + 1, close - at - 1);
+    at = close + 1;
+    if (at < text.size() && text[at] == ' ') ++at;
     return true;
   }
-  const size_t sp = left.find(' ');
-  word = left.substr(0, sp);
-  left = sp == std::string::npos ? std::string{} : left.substr(sp + 1);
+  const size_t sp = text.find(' ', at);
+  word = text.substr(at, sp == std::string_view::npos ? std::string_view::npos : sp - at);
+  at = sp == std::string_view::npos ? text.size() : sp + 1;
   return true;
 }
 
@@ -117,11 +156,17 @@ Encoded encode_words(const std::string& types, const std::vector<std::string>& w
   return Encoded::whole;
 }
 
-// The value words of SVALUE for several type letters.
+// The value words of SVALUE for several type letters. Type letters that alone would
+// not fit one datagram are refused with one line, before any value is read, so a
+// careless line cannot fill the message list with a line per letter.
 bool encode_several(std::string& packet) {
+  if (packet.size() + PADSTR("," + TYPESTR).size() > MAX_DATAGRAM_BYTES) {
+    add_message("Error: The type letters ," + TYPESTR.substr(0, 16) + "... are too many for one datagram");
+    return false;
+  }
   std::vector<std::string> words;
-  std::string left = SVALUE, word;
-  while (take_value_word(left, word)) words.push_back(word);
+  std::string word;
+  for (size_t at = 0; take_value_word(SVALUE, at, word);) words.push_back(word);
   return encode_words(TYPESTR, words, packet) != Encoded::refused;
 }
 
@@ -163,8 +208,13 @@ bool read_then_compute(char letter, const std::string& address, std::string& pac
     SVALUE.clear();
   }
 
-  if (!read_query(address) && SENDOSC) {
-    report_no_reply(COMMANDSTR);
+  // The decoder leaves the address of the last datagram it showed in COMMANDSTR, which
+  // may be a late reply to an earlier message: the line and the send name the parameter.
+  const std::string asked = COMMANDSTR;
+  const bool answered = read_query(address);
+  COMMANDSTR = asked;
+  if (!answered && SENDOSC) {
+    report_no_reply(asked);
     // A percentage keeps the read's empty type, as when it has nothing to change.
     if (letter != 'p') TYPESTR = std::string(1, sent);
     return false;
@@ -245,8 +295,13 @@ void OSCSENDMSG() {
       case 'd':
         sendable = read_then_compute(TYPESTR[0], address, packet);
         break;
-      case 'l':
-        FVALUE = LIN2OSC(LVALUE, MINVALUE, MAXVALUE);
+      case 'l': {
+        // A position lies within 0..1 whatever the value or the order of the range's
+        // ends: the value is held to the range, and a range given high to low counts
+        // from its first end.
+        const float lo = std::min(MINVALUE, MAXVALUE), hi = std::max(MINVALUE, MAXVALUE);
+        const float v = std::isnan(LVALUE) ? LVALUE : std::clamp(LVALUE, lo, hi);
+        FVALUE = std::fabs(LIN2OSC(v, MINVALUE, MAXVALUE));
         TYPESTR = "f";
         if (!std::isfinite(FVALUE)) {
           add_message("Error: Value does not match the type");
@@ -255,6 +310,7 @@ void OSCSENDMSG() {
         }
         packet += type_tag('f') + float_be(FVALUE);
         break;
+      }
       case 'w':
         sendable = read_then_compute('w', address, packet);
         break;

@@ -38,8 +38,9 @@ extern SenderState sender_state;
 
 inline int64_t& EXPECTED_REPLIES = sender_state.EXPECTED_REPLIES;
 
-// Sends the current message (normally a query) and tells whether the console's
-// answer to its address was decoded; false with sending off.
+// Sends the current message as a query: it waits up to the link's time-out for the
+// console's answer to its address, also when the message carries arguments (the node
+// query "/node ,s path"). Tells whether that answer was decoded; false with sending off.
 bool send_query();
 // The line a command adds when the console did not answer a query it needed.
 void report_no_reply(const std::string& address);
@@ -47,7 +48,13 @@ void report_no_reply(const std::string& address);
 // The wait after each send: DTIME bounded to 0..65535 ms.
 void osc_delay_wait(int32_t ms);
 
-// Sends raw bytes to the console when sending is on, waits DTIME and dispatches.
+// Sends raw bytes to the console when sending is on, waits DTIME and dispatches what
+// has arrived; after a query (a query packet, or the message of send_query) it waits
+// up to the link's time-out for the answer. A packet larger than one datagram is
+// refused with an error line naming its size.
 void send_and_dispatch(const std::string& packet);
+// A query carries no argument: the padded address alone (the read query of the
+// read-then-compute types) or followed by an empty type tag (an explicit query).
+bool is_query_packet(std::string_view packet);
 
 } // namespace cuebench

@@ -24,9 +24,12 @@ TOscUDP::TOscUDP() {
   if (!LUDP) LUDP = new TLUdp();
   LUDP->Disconnect();
   LUDP->set_timeout(100);
+  LUDP->set_queue_limit(RECEIVE_QUEUE_LIMIT);
+  LUDP->may_bind = nullptr;
   // The decoder is engine code with a view seam, so the events are hooked here.
   LUDP->OnReceive = [] { LTOSCRECEIVE(); };
   LUDP->OnError = [](const std::string& message) { LTOSCERROR(message); };
+  LUDP->OnLinkLost = [] { link_lost(); };
 }
 
 bool GETBIT(uint64_t value, uint8_t bit) { return (value >> (bit % 64)) & 1u; }

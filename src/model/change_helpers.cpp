@@ -35,6 +35,18 @@ bool read_current_value(std::string address) {
 
 namespace {
 
+// A value word that does not convert: one the user meant as a number (nan, inf, a
+// number beyond the float range) or one that is not text at all is refused with
+// "Incorrect value"; any other word, or none, leaves the request a query of the
+// parameter. Only the letters that use the value word judge it.
+bool refuse_unusable_number(const std::string& value) {
+  if (STYPE != "S" && STYPE != "I" && STYPE != "D") return false;
+  if (value.empty() || (!looks_like_number(value) && is_utf8(value))) return false;
+  add_message("Incorrect value");
+  CONVOK = false;
+  return true;
+}
+
 using Map = float (*)(float, float, float);
 
 // Shared by the linear and logarithmic helpers; only the pair of maps differs.
@@ -44,7 +56,10 @@ void range_change(float min, float max, std::string value, std::string address, 
   TYPESTR.clear();
   FVALUE = 0.0f;
   float v = 0.0f;
-  if (value.empty() || !try_str_to_float(value, v)) return;
+  if (value.empty() || !try_str_to_float(value, v)) {
+    refuse_unusable_number(value);
+    return;
+  }
   const float lo = std::min(min, max), hi = std::max(min, max);
   if (STYPE == "S") {
     TYPESTR = "f";
@@ -74,7 +89,10 @@ void LEVEL2OSCCHG(std::string value, std::string address) {
   TYPESTR.clear();
   FVALUE = 0.0f;
   float level = 0.0f;
-  if (!try_str_to_float(value, level)) return;
+  if (!try_str_to_float(value, level)) {
+    refuse_unusable_number(value);
+    return;
+  }
   if (STYPE == "S") {
     TYPESTR = "f";
     FVALUE = LEVEL2OSC(level); // the fader law clamps to its ends

@@ -26,6 +26,48 @@ std::string area_index_text(const std::string& area, int64_t n64) {
 
 namespace {
 
+// The last index of each area that takes one, by family (the first is always 1); 0
+// where the area takes no index in that family (the X-Air aux input) or runs no
+// processor (FX sends outside the X-Air family). Areas missing here take no index.
+struct AreaIndexes {
+  std::string_view area;
+  int32_t x32_last;
+  int32_t xair_last;
+};
+
+constexpr AreaIndexes AREA_INDEXES[] = {
+    {"send", 0, 4},   {"fxse", 0, 4},  {"mute", 6, 4}, {"mixb", 16, 6}, {"bus", 16, 6},
+    {"matr", 6, 6},   {"head", 128, 24}, {"ha", 128, 24}, {"fxrt", 8, 4}, {"fxre", 8, 4},
+    {"fx", 8, 4},     {"effe", 8, 4},  {"dca", 8, 4},  {"chan", 32, 16}, {"ch", 32, 16},
+    {"auxi", 8, 0},   {"aux", 8, 0},
+};
+
+// The last index of the area in the family in hand; 0 when it takes none.
+int32_t last_index(const std::string& area) {
+  for (const AreaIndexes& a : AREA_INDEXES)
+    if (a.area == area) return FAMSTR == "X32" ? a.x32_last : a.xair_last;
+  return 0;
+}
+
+bool whole_number(std::string_view s, int64_t& out) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  out = 0;
+  for (char c : s) out = out * 10 + (c - '0');
+  return true;
+}
+
+// Bounds of an index item, "n" or "n-m", when both are whole numbers from 1 to last.
+bool index_item(const std::string& item, int32_t last, int64_t& first_out, int64_t& last_out) {
+  const size_t dash = item.find('-');
+  const std::string_view text = item;
+  if (!whole_number(text.substr(0, dash), first_out)) return false;
+  if (dash == std::string::npos) last_out = first_out;
+  else if (!whole_number(text.substr(dash + 1), last_out)) return false;
+  return first_out >= 1 && first_out <= last && last_out >= 1 && last_out <= last;
+}
+
 // Link query prefix of the strip kind named by word 2, empty for strips that are not
 // linked in pairs. FX slots ("effects") are not FX returns and have no link.
 std::string link_prefix(const std::string& word2) {
@@ -108,12 +150,20 @@ void GETSETCHGCMD(const std::string& input) {
   const std::string link = link_prefix(word2);
   RANGESETUP(w3);
   const StringList items = RANGESL; // a handler run during a send may parse another list
+  if (!range_total_ok(w3, items)) return;
+  const int32_t top = last_index(area);
   for (const std::string& item : items) {
     // Link state belongs to one item: a pair linked in 1-2 says nothing about 4-5.
     bool pair_linked = false, even_index = false;
     CHRANGE = false;
     if (!range_span_ok(item)) continue;
-    const int64_t first = PARSERANGE(item, 1), last = PARSERANGE(item, 2);
+    int64_t first = PARSERANGE(item, 1), last = PARSERANGE(item, 2);
+    // An index that is no whole number within the area's own indexes addresses nothing:
+    // "-1" is no range 0-1, and a word that does not read as a number is no index 0.
+    if (top > 0 && !index_item(item, top, first, last)) {
+      add_message("Incorrect value");
+      continue;
+    }
     for (int64_t n = first; n <= last; ++n) {
       if (first != last) {
         CHRANGE = true;

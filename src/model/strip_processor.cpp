@@ -92,6 +92,13 @@ void strip_row(const StripWords& w) {
     if (STYPE == "T" || STYPE == "I" || STYPE == "D") return;
     COMMANDSTR = p + "/config/name";
     if (STYPE == "S") {
+      // An unclosed quote reads as no word at all, which would wipe the console's name;
+      // an explicitly empty name ("") is a name like any other.
+      if (!quotes_closed(w.line)) {
+        add_message("Error: The name has an unclosed quote");
+        CONVOK = false;
+        return;
+      }
       TYPESTR = "s";
       SVALUE = UNQUOTESTR(w.v1);
     }

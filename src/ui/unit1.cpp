@@ -308,6 +308,8 @@ void TForm1::LTONIDLE() {
     LUDP->set_timeout(0);
     LUDP->CallAction();
   });
+  // Datagrams left for the next dispatch wake no one: the loop is woken for them.
+  if (UDPCONNECTED && LUDP && LUDP->waiting() > 0) QTimer::singleShot(0, this, [] {});
   arm_trigger_wake();
 }
 
@@ -406,5 +408,7 @@ int TForm1::record_format() const { return SetupTabSheet->receive_format(); }
 void TForm1::add_chat_line(const std::string& line) { ChatTabSheet->add_chat_line(line); }
 
 void TForm1::pump_events() { QCoreApplication::processEvents(); }
+
+void TForm1::show_link_lost() { show_link_state(false); }
 
 } // namespace cuebench

@@ -56,6 +56,7 @@ public:
   int record_format() const override;
   void add_chat_line(const std::string& line) override;
   void pump_events() override;
+  void show_link_lost() override;
 
 protected:
   void closeEvent(QCloseEvent* event) override;

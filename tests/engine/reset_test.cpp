@@ -101,6 +101,8 @@ TEST(Reset, EveryModuleComesBackAsAFreshOne) {
   test::FakeConsole console;
   ASSERT_TRUE(LUDP->Connect("127.0.0.1", console.port()));
   LUDP->set_timeout(3);
+  LUDP->set_queue_limit(5);
+  LUDP->may_bind = [] { return false; };
   dirty_everything();
   EXPECT_NE(appvars, AppVars{});
   EXPECT_NE(commonutils, CommonUtils{});
@@ -131,6 +133,8 @@ TEST(Reset, EveryModuleComesBackAsAFreshOne) {
   ASSERT_NE(LUDP, nullptr);
   EXPECT_FALSE(LUDP->connected());
   EXPECT_EQ(LUDP->timeout(), 100);
+  EXPECT_EQ(LUDP->queue_limit(), RECEIVE_QUEUE_LIMIT);
+  EXPECT_FALSE(LUDP->may_bind);
   // A parameter, not start-up state: tests keep the search on the loopback address.
   EXPECT_EQ(BROADCASTADDR, "127.0.0.1");
 }

@@ -158,6 +158,7 @@ TEST_F(UpdateTest, BadLinesAreRefusedBeforeAnythingIsSent) {
       {"update tidbit " + fix + " 3-", "Error: Range 3- is not a list of numbers or two numbers joined by -"},
       {"update tidbit " + fix + " -5", "Error: Range -5 is not a list of numbers or two numbers joined by -"},
       {"update tidbit " + fix + " 2,1-1001", "Error: Index range 1-1001 is too large"},
+      {"update tidbit " + fix + " 1-600,601-1000,2", "Error: Index range 1-600,601-1000,2 is too large"},
   };
   scene(2, 0, "Two", "");
   for (const Case& c : cases) {

@@ -114,9 +114,13 @@ TEST_F(SceneFileTest, BareListNamesAreFoundInTheProgramAndTidbitFolders) {
   write(APPPATH + "X32Cmd.scn", "ch/01/mix\n");
   write(TIDBITDIR + "list.scn", "ch/01/config\n");
   run("export scene a.scn");
-  EXPECT_EQ(lines_of("a.scn").back(), MIX_NODE);
+  const StringList scene = lines_of("a.scn");
+  ASSERT_FALSE(scene.empty());
+  EXPECT_EQ(scene.back(), MIX_NODE);
   run("export snippet b.snp list.scn");
-  EXPECT_EQ(lines_of("b.snp").back(), CONFIG_NODE);
+  const StringList snippet = lines_of("b.snp");
+  ASSERT_FALSE(snippet.empty());
+  EXPECT_EQ(snippet.back(), CONFIG_NODE);
 }
 
 TEST_F(SceneFileTest, NoHollowFiles) {

@@ -1,6 +1,7 @@
 // Raw OSC lines over index ranges, against the fake console over a real loopback
-// socket. The console echoes every value, so no send waits out the link's time-out,
-// and the clock only moves when someone waits.
+// socket. The console echoes every value, as to a client that asked for updates, and
+// the clock only moves when someone waits.
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 namespace cuebench {
 namespace {
 
+using test::arg_f;
 using test::arg_i;
 using test::FakeConsole;
 
@@ -92,6 +94,14 @@ protected:
       if (line.starts_with("Recd: /fx/2/par/")) out.push_back(line.substr(line.find(",f ") + 3));
     return out;
   }
+  // A set waits for nothing, so its echo is shown by a later dispatch (as the idle
+  // hook's): dispatches until n parameter replies are shown, for at most 2 s.
+  std::vector<std::string> parameter_replies_after_dispatch(size_t n) {
+    QElapsedTimer timer;
+    timer.start();
+    while (parameter_replies().size() < n && timer.elapsed() < 2000 && LUDP->connected()) LUDP->CallAction();
+    return parameter_replies();
+  }
   test::RecordingView view;
 };
 
@@ -101,13 +111,17 @@ TEST_F(RangeSenderFxTest, AnFxParameterLineAsksForTheSlotsTypeFirst) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], "/fx/2/type ,"); // the explicit query
   EXPECT_EQ(sent[1], "/fx/2/par/01 ,f 0.5");
-  EXPECT_EQ(parameter_replies(), std::vector<std::string>{"100 ms"});
+  EXPECT_EQ(parameter_replies_after_dispatch(1), std::vector<std::string>{"100 ms"});
 }
 
+// The parameters are asked, so each answer is shown before the next message goes out.
+// (A set's echo comes only after the next message has announced the type again.)
 TEST_F(RangeSenderFxTest, EveryReplyOfARangeIsShownWithTheType) {
   console.set_value("/fx/2/type", {arg_i(0)});
-  const auto sent = send("/fx/2/par/0# ,f 0.5 1-2");
-  ASSERT_EQ(sent.size(), 3u); // one query for the line
+  console.set_value("/fx/2/par/01", {arg_f(0.5f)});
+  console.set_value("/fx/2/par/02", {arg_f(0.5f)});
+  const auto sent = send("/fx/2/par/0# 1-2");
+  ASSERT_EQ(sent.size(), 3u); // one type query for the line
   const auto replies = parameter_replies();
   ASSERT_EQ(replies.size(), 2u);
   EXPECT_EQ(replies[0], "100 ms");
@@ -117,7 +131,7 @@ TEST_F(RangeSenderFxTest, EveryReplyOfARangeIsShownWithTheType) {
 
 TEST_F(RangeSenderFxTest, NoTypeFromTheConsoleMakesUpNoText) {
   send("/fx/2/par/01 ,f 0.5");
-  EXPECT_EQ(parameter_replies(), std::vector<std::string>{"0.5000"});
+  EXPECT_EQ(parameter_replies_after_dispatch(1), std::vector<std::string>{"0.5000"});
   REALVALUES = false;
   EXPECT_EQ(send("/fx/2/par/01 ,f 0.5"), std::vector<std::string>{"/fx/2/par/01 ,f 0.5"}); // no query then
 }

@@ -121,6 +121,63 @@ TEST_F(SenderTest, SeveralLettersWithMissingOrBadValues) {
   }
 }
 
+// Letters that alone would not fit one datagram are refused before any value is read,
+// with one line; letters that fit keep their line per missing value.
+TEST_F(SenderTest, TypeLettersBeyondOneDatagramAreRefusedWithOneLine) {
+  ASSERT_TRUE(STRTOOSC("/x ," + std::string(65504, 'i') + " 1 2 3"));
+  OSCSENDMSG();
+  EXPECT_EQ(MESSAGESSL, StringList{"Error: The type letters ,iiiiiiiiiiiiiiii... are too many for one datagram"});
+  EXPECT_FALSE(console.wait_for(1, 50));
+
+  MESSAGESSL.clear();
+  ASSERT_TRUE(STRTOOSC("/x ," + std::string(65498, 'T')));
+  OSCSENDMSG(); // "/x" and the letters fill 65,504 bytes: one datagram holds them
+  EXPECT_TRUE(MESSAGESSL.empty());
+  ASSERT_TRUE(console.wait_for(1));
+  EXPECT_EQ(console.packets().back().bytes.size(), 65504u);
+}
+
+// Only a query waits for an answer; a packet that carries a value never does.
+TEST(QueryPackets, AQueryCarriesNoArgument) {
+  struct Case {
+    std::string packet;
+    bool query;
+  };
+  const Case cases[] = {
+      {PADSTR("/ch/01/mix/fader"), true},                     // read query
+      {PADSTR("/ch/01/mix/fader") + ",\0\0\0"s, true},       // explicit query
+      {PADSTR("/abc") + ",\0\0\0"s, true},                   // address of a multiple of 4
+      {PADSTR("/ch/01/mix/on") + ",i\0\0\0\0\0\x01"s, false},
+      {PADSTR("/x") + ",T\0\0"s, false},
+      {"/x", false}, // no address end at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.packet));
+    EXPECT_EQ(is_query_packet(c.packet), c.query);
+  }
+}
+
+// A ",l" position lies within 0..1, whatever the value and the order of the range's ends.
+TEST_F(SenderTest, LinearPositionsLieWithinZeroToOne) {
+  struct Case {
+    const char* line;
+    float sent;
+  };
+  const Case cases[] = {
+      {"/ch/01/mix/fader ,l 5 0 10", 0.5f},     {"/ch/01/mix/fader ,l -5 10 -10", 0.75f},
+      {"/ch/01/mix/fader ,l 20 0 10", 1.0f},    {"/ch/01/mix/fader ,l -5 0 10", 0.0f},
+      {"/ch/01/mix/fader ,l 20 10 -10", 0.0f},  {"/ch/01/mix/fader ,l -20 10 -10", 1.0f},
+      {"/ch/01/mix/fader ,l 1e30 0 10", 1.0f},  {"/ch/01/preamp/trim ,l 6 -18 18", LIN2OSC(6.0f, -18.0f, 18.0f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const OscPacket p = send_line(c.line);
+    ASSERT_EQ(p.args.size(), 1u);
+    EXPECT_EQ(p.args[0], arg_f(c.sent));
+  }
+  EXPECT_TRUE(MESSAGESSL.empty());
+}
+
 TEST_F(SenderTest, ReadThenComputeSteps) {
   struct Case {
     std::vector<test::OscArg> current;

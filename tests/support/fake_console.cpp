@@ -96,6 +96,10 @@ FakeConsole::FakeConsole(Family family, std::string model, std::string firmware)
   if (firmware_.empty()) firmware_ = family == Family::X32 ? "4.06" : family == Family::XAir ? "1.17" : "3.0.5";
   fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
   if (fd_ < 0) throw std::runtime_error("fake console: no socket");
+  // Sets go out without waiting for anything, so a burst of them must find room while
+  // the serving thread waits for its turn (the system caps the size it grants).
+  const int buffer_bytes = 4 << 20;
+  ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &buffer_bytes, sizeof buffer_bytes);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -104,6 +108,15 @@ FakeConsole::FakeConsole(Family family, std::string model, std::string firmware)
   socklen_t len = sizeof addr;
   ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
   port_ = ntohs(addr.sin_port);
+  sync_fd_ = ::socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in sync{};
+  sync.sin_family = AF_INET;
+  sync.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (sync_fd_ < 0 || ::bind(sync_fd_, reinterpret_cast<sockaddr*>(&sync), sizeof sync) != 0)
+    throw std::runtime_error("fake console: sync socket");
+  len = sizeof sync;
+  ::getsockname(sync_fd_, reinterpret_cast<sockaddr*>(&sync), &len);
+  sync_port_ = ntohs(sync.sin_port);
   thread_ = std::thread([this] { serve(); });
 }
 
@@ -111,6 +124,7 @@ FakeConsole::~FakeConsole() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
   ::close(fd_);
+  ::close(sync_fd_);
 }
 
 void FakeConsole::serve() {
@@ -122,6 +136,14 @@ void FakeConsole::serve() {
     socklen_t len = sizeof from;
     const ssize_t n = ::recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
     if (n < 0) continue;
+    if (from.sin_addr.s_addr == htonl(INADDR_LOOPBACK) && ntohs(from.sin_port) == sync_port_) {
+      {
+        std::lock_guard lock(mutex_);
+        ++syncs_seen_;
+      }
+      arrived_.notify_all();
+      continue;
+    }
     handle(std::string(buf, static_cast<size_t>(n)), from);
   }
 }
@@ -175,6 +197,7 @@ void FakeConsole::set_value(const std::string& address, std::vector<OscArg> args
 }
 
 std::vector<OscArg> FakeConsole::value(const std::string& address) const {
+  settle();
   std::lock_guard lock(mutex_);
   auto it = values_.find(address);
   return it == values_.end() ? std::vector<OscArg>{} : it->second;
@@ -191,7 +214,27 @@ void FakeConsole::send_to_client(const std::string& bytes, uint16_t port) {
   ::sendto(fd_, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
 }
 
+void FakeConsole::settle() const {
+  // The console's socket reads in arrival order, so once a mark sent now has been
+  // read, so has everything sent to it before.
+  std::lock_guard sync_lock(sync_mutex_);
+  const uint64_t mark = ++syncs_sent_;
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  to.sin_port = htons(port_);
+  const char byte = 0;
+  ::sendto(sync_fd_, &byte, 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  std::unique_lock lock(mutex_);
+  arrived_.wait_for(lock, std::chrono::milliseconds(2000), [&] { return syncs_seen_ >= mark; });
+}
+
+void FakeConsole::send_to_client(const std::vector<std::string>& datagrams, uint16_t port) {
+  for (const std::string& d : datagrams) send_to_client(d, port);
+}
+
 std::vector<OscPacket> FakeConsole::packets() const {
+  settle();
   std::lock_guard lock(mutex_);
   return packets_;
 }
@@ -204,11 +247,13 @@ std::vector<OscPacket> FakeConsole::writes() const {
 }
 
 void FakeConsole::clear() {
+  settle(); // nothing sent before the clear may land in the record after it
   std::lock_guard lock(mutex_);
   packets_.clear();
 }
 
 void FakeConsole::mark(const std::string& note) {
+  settle(); // the note goes after everything sent before it
   OscPacket pkt;
   pkt.address = note;
   {

@@ -11,9 +11,9 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 struct sockaddr_in;
-#include <vector>
 
 namespace cuebench::test {
 
@@ -61,15 +61,23 @@ public:
   // "/"), as the X32 answers: a "node" reply holding the text and a line feed. A path
   // without a node text gets no answer.
   void set_node(const std::string& path, std::string text);
-  // The value a query of address gets back.
+  // The value a query of address gets back (value() after what is in flight arrived).
   void set_value(const std::string& address, std::vector<OscArg> args);
   std::vector<OscArg> value(const std::string& address) const;
   // Sends a datagram to whoever sent the last packet (or to port on 127.0.0.1).
   void send_to_client(const std::string& bytes, uint16_t port = 0);
 
+  // Every packet sent to the console before the call: the record first catches up
+  // with what is still in flight (a set does not wait for anything, so its packet may
+  // not have been read yet).
   std::vector<OscPacket> packets() const;
   // Packets that carry values (no queries, no identity requests).
   std::vector<OscPacket> writes() const;
+  // Waits until the console has read every datagram sent to it before the call.
+  void settle() const;
+  // Sends each datagram to whoever sent the last packet (or to port on 127.0.0.1), in
+  // order, from the console's own socket: floods, empty and malformed datagrams.
+  void send_to_client(const std::vector<std::string>& datagrams, uint16_t port = 0);
   void clear();
   // Puts a note into the packet record (an address without a type tag), so a test can
   // see where something of its own, such as a wait, happened between the packets.
@@ -96,6 +104,12 @@ private:
   std::map<std::string, std::vector<OscArg>> values_;
   std::map<std::string, std::string> nodes_;
   uint16_t last_client_port_ = 0;
+  // The socket that settle() sends its marks from; they are counted, not recorded.
+  int sync_fd_ = -1;
+  uint16_t sync_port_ = 0;
+  mutable uint64_t syncs_sent_ = 0;
+  uint64_t syncs_seen_ = 0;
+  mutable std::mutex sync_mutex_;
   std::thread thread_;
 };
 

@@ -176,6 +176,22 @@ TEST_F(Connect, TheReceiveFormatAndTheChatEchoComeFromTheWindow) {
   EXPECT_FALSE(CHATMODE);
 }
 
+// A socket error the link cannot recover from (the system refuses a new socket) must
+// show: the LEDs turn red and the log says the link was lost.
+TEST_F(Connect, ALostLinkTurnsTheLedsRedAndSaysSo) {
+  FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
+  window_for(console);
+  click(connect_button());
+  expect_state(true, true, "Disconnect", GREEN);
+  LUDP->may_bind = [] { return false; };
+  EXPECT_FALSE(LUDP->SendMessage(std::string(65508, 'x'))); // more than one datagram holds
+  expect_state(false, true, "Connect", RED);
+  EXPECT_EQ(log_lines().back(), "Error: The link to the console was lost");
+  LUDP->may_bind = nullptr;
+  click(connect_button()); // connects again
+  expect_state(true, true, "Disconnect", GREEN);
+}
+
 TEST_F(Connect, ClosingWhileConnectedDisconnects) {
   FakeConsole console(FakeConsole::Family::XAir, "XR18", "1.17");
   TForm1& f = window_for(console);
