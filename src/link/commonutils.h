@@ -49,8 +49,9 @@ inline constexpr int64_t MAX_INDEX_SPAN = 1000;
 // True when the item's span is usable; otherwise adds "Error: Index range X is too large".
 bool range_span_ok(std::string_view item);
 
-// Lower-cased copy (ASCII letters only; texts are bytes).
+// Lower-cased and upper-cased copies (ASCII letters only; texts are bytes).
 std::string lower_str(std::string_view s);
+std::string upper_str(std::string_view s);
 // Case-insensitive (ASCII) equality and search.
 bool same_text(std::string_view a, std::string_view b);
 size_t find_nocase(std::string_view hay, std::string_view needle, size_t from = 0);
