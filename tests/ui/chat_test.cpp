@@ -16,20 +16,12 @@
 #include "link/commonutils.h"
 #include "link/osctxrx.h"
 #include "support/console_fixture.h"
+#include "recording_interpreter.h"
 #include "window_fixture.h"
 
 namespace cuebench::test {
 namespace {
 
-// What the chat handed to the interpreter; each run leaves a message, as commands do.
-std::vector<std::string>& interpreter_lines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void record_line(const std::string& line) {
-  interpreter_lines().push_back(line);
-  add_message("ran " + line);
-}
 int& quits() {
   static int n = 0;
   return n;

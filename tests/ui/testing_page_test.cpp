@@ -22,20 +22,12 @@
 #include "ui/pages/tidbits_page.h"
 #include "ui/radio_group.h"
 #include "command_list_fixture.h"
+#include "recording_interpreter.h"
 
 namespace cuebench::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::vector<std::string>& interpreter_lines() {
-  static std::vector<std::string> lines;
-  return lines;
-}
-void record_line(const std::string& line) {
-  interpreter_lines().push_back(line);
-  add_message("ran " + line);
-}
 
 constexpr int NONE = 0, INTEGER = 1, FLOAT = 2, STRING = 3, MULTIPLE = 9;
 

@@ -13,6 +13,7 @@
 
 #include "link/text_files.h"
 #include "ui/colors.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_strings.h"
@@ -21,13 +22,6 @@
 namespace cuebench {
 
 namespace {
-
-QPushButton* push_button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setToolTip(hint);
-  return b;
-}
 
 // Until a list is loaded.
 QStringList default_titles() {
@@ -41,18 +35,16 @@ CmdEditorPage::CmdEditorPage(QWidget* parent) : Page(parent) {
   setObjectName("CmdEditTabSheet");
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
-  FindEditBtn = new QLineEdit(this);
-  FindEditBtn->setObjectName("FindEditBtn");
-  FindEditBtn->setToolTip(tr("Find a command"));
+  FindEditBtn = named_edit(this, "FindEditBtn", tr("Find a command"));
   FindEditBtn->setMaximumWidth(220);
   FindEditBtnButton = new QToolButton(this);
   FindEditBtnButton->setObjectName("FindEditBtnButton");
   FindEditBtnButton->setText(tr("F"));
   FindEditBtnButton->setToolTip(tr("Find a command"));
-  InsCmdBtn = push_button(this, "InsCmdBtn", tr("Insert"), tr("Insert a blank line at current location"));
-  DelCmdBtn = push_button(this, "DelCmdBtn", tr("Delete"), tr("Delete current command from editor"));
-  SortBtn = push_button(this, "SortBtn", tr("Sort List"), tr("Sort list by command"));
-  SaveEditBtn = push_button(this, "SaveEditBtn", tr("Save"), tr("Save command list to a file"));
+  InsCmdBtn = named_button(this, "InsCmdBtn", tr("Insert"), tr("Insert a blank line at current location"));
+  DelCmdBtn = named_button(this, "DelCmdBtn", tr("Delete"), tr("Delete current command from editor"));
+  SortBtn = named_button(this, "SortBtn", tr("Sort List"), tr("Sort list by command"));
+  SaveEditBtn = named_button(this, "SaveEditBtn", tr("Save"), tr("Save command list to a file"));
   SaveLabel = new QLabel(tr("Saved"), this);
   SaveLabel->setObjectName("SaveLabel");
   SaveLabel->hide();

@@ -26,6 +26,7 @@
 #include "link/osc_text_line.h"
 #include "link/udp_component.h"
 #include "ui/colors.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/message_log.h"
 #include "ui/qt_strings.h"
@@ -69,20 +70,6 @@ QLabel* reply_label(QWidget* parent, const char* name) {
   return label;
 }
 
-QLineEdit* line_edit(QWidget* parent, const char* name, const QString& hint) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setToolTip(hint);
-  return edit;
-}
-
-QPushButton* push_button(QWidget* parent, const char* name, const QString& text, const QString& hint) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  if (!hint.isEmpty()) b->setToolTip(hint);
-  return b;
-}
-
 } // namespace
 
 TestingPage::TestingPage(QWidget* parent) : Page(parent) {
@@ -111,11 +98,11 @@ TestingPage::TestingPage(QWidget* parent) : Page(parent) {
   type_row->addWidget(TypeRadioGroup, 1);
   auto* values = new QGridLayout;
   TypeLabel = new QLabel(tr("Type"), this);
-  TypeEdit = line_edit(this, "TypeEdit", tr("Provide type of value(s)"));
+  TypeEdit = named_edit(this, "TypeEdit", tr("Provide type of value(s)"));
   TypeEdit->setMaximumWidth(80);
   ValueLabel = new QLabel(tr("Value"), this);
   ValueLabel->setObjectName("ValueLabel");
-  ValueEdit = line_edit(this, "ValueEdit", tr("Provide appropriate value(s)"));
+  ValueEdit = named_edit(this, "ValueEdit", tr("Provide appropriate value(s)"));
   values->addWidget(TypeLabel, 0, 0);
   values->addWidget(TypeEdit, 1, 0);
   values->addWidget(ValueLabel, 0, 1);
@@ -126,10 +113,10 @@ TestingPage::TestingPage(QWidget* parent) : Page(parent) {
   layout->addLayout(type_row);
 
   auto* buttons = new QHBoxLayout;
-  TestSendBtn = push_button(this, "TestSendBtn", tr("Send"), tr("Send OSC to X-Air"));
-  PurgeBtn = push_button(this, "PurgeBtn", tr("Purge OSC"), tr("Purge OSC from cue"));
-  ToTidbitsBtn = push_button(this, "ToTidbitsBtn", tr("To Tidbits"), tr("Send last OSC command to current tidbit"));
-  ClearEditBtn = push_button(this, "ClearEditBtn", tr("Clear memo"), {});
+  TestSendBtn = named_button(this, "TestSendBtn", tr("Send"), tr("Send OSC to X-Air"));
+  PurgeBtn = named_button(this, "PurgeBtn", tr("Purge OSC"), tr("Purge OSC from cue"));
+  ToTidbitsBtn = named_button(this, "ToTidbitsBtn", tr("To Tidbits"), tr("Send last OSC command to current tidbit"));
+  ClearEditBtn = named_button(this, "ClearEditBtn", tr("Clear memo"), {});
   for (QPushButton* b : {TestSendBtn, PurgeBtn, ToTidbitsBtn, ClearEditBtn}) buttons->addWidget(b);
   buttons->addStretch(1);
   layout->addLayout(buttons);
