@@ -51,6 +51,7 @@ TEST_F(AboutBox, AboutShowsTheOneBoxWithoutBlockingAndOkHidesIt) {
   auto* about = child<QPushButton>("AboutBtn");
   EXPECT_EQ(about->text(), "About");
   EXPECT_EQ(about->toolTip(), "Launch Aboutbox");
+  EXPECT_EQ(about->parent()->objectName(), "GeneralTabSheet");
   press_about();
   EXPECT_TRUE(box.isVisible());
   EXPECT_FALSE(box.isModal());

@@ -66,7 +66,9 @@ TEST_F(CmdEditor, TheControlsHaveTheirCaptions) {
 
 TEST_F(CmdEditor, WithoutAListFileAtStartTheTableStaysEmpty) {
   form();
-  EXPECT_EQ(ustr(child<QLineEdit>("CmdLstFnEdit")->text()), APPPATH + "X-AirCmdList.csv");
+  auto* list_file = child<QLineEdit>("CmdLstFnEdit");
+  EXPECT_EQ(list_file->parent()->objectName(), "LocationTabSheet");
+  EXPECT_EQ(ustr(list_file->text()), APPPATH + "X-AirCmdList.csv");
   EXPECT_EQ(table().data_rows(), 0);
   EXPECT_EQ(command_box().count(), 0);
 }

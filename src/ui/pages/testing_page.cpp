@@ -146,8 +146,9 @@ TestingPage::TestingPage(QWidget* parent) : Page(parent) {
   TypeRadioGroupClick();
   TypeRadioGroup->on_click = [this](int) { guarded([this] { TypeRadioGroupClick(); }); };
   connect(CommandEdit, &QComboBox::editTextChanged, this, [this] { guarded([this] { CommandEditChange(); }); });
-  connect(CommandEdit->lineEdit(), &QLineEdit::returnPressed, this, [this] { guarded([this] { TestSendBtnClick(); }); });
-  connect(ValueEdit, &QLineEdit::returnPressed, this, [this] { guarded([this] { TestSendBtnClick(); }); });
+  connect(CommandEdit->lineEdit(), &QLineEdit::returnPressed, this,
+          [this] { guarded([this] { CommandEditKeyPress(); }); });
+  connect(ValueEdit, &QLineEdit::returnPressed, this, [this] { guarded([this] { ValueEditKeyPress(); }); });
   connect(TestSendBtn, &QPushButton::clicked, this, [this] { guarded([this] { TestSendBtnClick(); }); });
   connect(PurgeBtn, &QPushButton::clicked, this, [this] { guarded([this] { PurgeBtnClick(); }); });
   connect(ToTidbitsBtn, &QPushButton::clicked, this, [this] { guarded([this] { ToTidbitsBtnClick(); }); });

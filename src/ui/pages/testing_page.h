@@ -47,8 +47,10 @@ public:
 
   void TypeRadioGroupClick();
   void CommandEditChange();
-  // Send: also Enter in the address box or the value box.
+  // Send; Enter in the address box or the value box sends too.
   void TestSendBtnClick();
+  void CommandEditKeyPress() { TestSendBtnClick(); }
+  void ValueEditKeyPress() { TestSendBtnClick(); }
   void PurgeBtnClick();
   void ToTidbitsBtnClick();
   void ClearEditBtnClick();
