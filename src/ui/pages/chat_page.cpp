@@ -102,6 +102,8 @@ ChatPage::ChatPage(QWidget* parent) : Page(parent) {
   layout->addWidget(split);
 }
 
+void ChatPage::activated() { OutMemo->setFocus(Qt::OtherFocusReason); }
+
 void ChatPage::add_chat_line(const std::string& line) { InMemo->appendPlainText(qstr(line)); }
 
 bool ChatPage::eventFilter(QObject* watched, QEvent* event) {

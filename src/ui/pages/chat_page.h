@@ -22,6 +22,8 @@ public:
   // Acts on Enter only: runs the line of OutMemo that holds the caret. The key itself
   // is left to the memo, which then starts the next line.
   void OutMemoKeyPress(int key);
+  // Typing goes to OutMemo as soon as the tab is shown.
+  void activated() override;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
