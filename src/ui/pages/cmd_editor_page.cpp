@@ -100,6 +100,9 @@ CmdEditorPage::CmdEditorPage(QWidget* parent) : Page(parent) {
   connect(model, &QAbstractItemModel::modelReset, this, &CmdEditorPage::table_changed);
 }
 
+// The table empties itself as it goes: that is no change to announce any more.
+CmdEditorPage::~CmdEditorPage() { OscCmdStringGrid->model()->disconnect(this); }
+
 template <class F>
 void CmdEditorPage::changing(F&& change) {
   const bool before = std::exchange(batch_, true);

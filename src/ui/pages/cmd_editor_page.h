@@ -24,6 +24,7 @@ class CmdEditorPage : public Page {
 
 public:
   explicit CmdEditorPage(QWidget* parent = nullptr);
+  ~CmdEditorPage() override;
 
   // The Setup page, whose "OSC Command List" names the file. Not owned.
   void attach_setup(const SetupPage* setup) { setup_ = setup; }
