@@ -16,6 +16,7 @@ class TForm1;
 
 // Ends the event loop and with it the program; nothing is saved.
 void end_program();
+
 // The main window while it exists (set by its constructor, cleared by its destructor).
 extern TForm1* FORM1;
 
