@@ -15,13 +15,6 @@ namespace cuebench {
 
 namespace {
 
-std::string upper_str(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 // A delay setting and the steps that "increase 0" and "decrease 0" stand for.
 struct DelaySetting {
   int32_t* value;

@@ -77,6 +77,13 @@ std::string lower_str(std::string_view s) {
   return out;
 }
 
+std::string upper_str(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
 std::string TRIMSTR(std::string_view s, int32_t n) {
   if (n <= 0) return {};
   return lower_str(s.substr(0, static_cast<size_t>(n)));

@@ -64,8 +64,9 @@ bool quotes_closed(std::string_view s);
 // U+10FFFF).
 bool is_utf8(std::string_view s);
 
-// Lower-cased copy (ASCII letters only; texts are bytes).
+// Lower-cased and upper-cased copies (ASCII letters only; texts are bytes).
 std::string lower_str(std::string_view s);
+std::string upper_str(std::string_view s);
 // Case-insensitive (ASCII) equality and search.
 bool same_text(std::string_view a, std::string_view b);
 size_t find_nocase(std::string_view hay, std::string_view needle, size_t from = 0);

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "ui/qt_strings.h"
+
 namespace cuebench {
 
 namespace {
@@ -85,6 +87,10 @@ Dialogs& dialogs() { return *g_dialogs; }
 void set_dialogs(Dialogs* d) { g_dialogs = d ? d : &g_real; }
 
 void show_message(const QString& text) { dialogs().show_message(main_window(), text); }
+
+void report_save_failure(const std::string& path, const std::string& reason) {
+  show_message(qstr("Could not save " + path + (reason.empty() ? "" : ": " + reason)));
+}
 
 void report_exception(const std::exception& e) {
   try {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <string>
 #include <utility>
 
 class QDialog;
@@ -49,6 +50,9 @@ void set_dialogs(Dialogs* d);
 
 // A message box with text over the program's main window.
 void show_message(const QString& text);
+
+// "Could not save " + path, with the reason when there is one.
+void report_save_failure(const std::string& path, const std::string& reason);
 
 // Reports an exception that escaped a handler: a message box with its text.
 void report_exception(const std::exception& e);

@@ -4,6 +4,7 @@
 #include "engine.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
+#include "ui/aboutbox.h"
 #include "ui/unit1.h"
 #include "ui/window_state.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
 
   auto* form = new cuebench::TForm1;
   form->setAttribute(Qt::WA_DeleteOnClose);
+  // Owned by the window, so it closes with it.
+  cuebench::ABOUTFORM = new cuebench::TAboutForm(form);
   form->show();
   const int rc = QApplication::exec();
 

@@ -1,21 +1,22 @@
 #include "ui/radio_group.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace cuebench {
 
-RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
+RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent, int columns)
     : QGroupBox(title, parent), group_(new QButtonGroup(this)) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setSpacing(2);
+  auto* layout = new QGridLayout(this);
+  layout->setVerticalSpacing(2);
+  const int per_row = columns < 1 ? 1 : columns;
   for (int k = 0; k < items.size(); ++k) {
     auto* button = new QRadioButton(items[k], this);
     group_->addButton(button, k);
-    layout->addWidget(button);
+    layout->addWidget(button, k / per_row, k % per_row);
   }
-  layout->addStretch(1);
+  layout->setRowStretch(layout->rowCount(), 1);
   connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
     if (id == last_) return;
     last_ = id;

@@ -14,7 +14,8 @@ class RadioGroup : public QGroupBox {
   Q_OBJECT
 
 public:
-  RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
+  // The items fill rows of `columns` buttons, left to right.
+  RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr, int columns = 1);
   // -1 when none is selected.
   int item_index() const;
   // An index outside the items selects none. Runs on_click when the selection changes.

@@ -3,7 +3,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace cuebench {
 
@@ -123,6 +125,23 @@ void StringGrid::move_row(int from, int to) {
   if (next != current) set_current_row(next);
 }
 
+void StringGrid::sort_rows(int col) {
+  if (col < 1 || col > columnCount() || rowCount() < 2) return;
+  std::vector<QStringList> rows;
+  rows.reserve(static_cast<size_t>(rowCount()));
+  for (int r = 1; r <= rowCount(); ++r) rows.push_back(take_row(r));
+  std::stable_sort(rows.begin(), rows.end(), [col](const QStringList& a, const QStringList& b) {
+    return QString::compare(a[col - 1], b[col - 1], Qt::CaseInsensitive) < 0;
+  });
+  for (int r = 1; r <= rowCount(); ++r) put_row(r, rows[static_cast<size_t>(r - 1)]);
+}
+
+bool StringGrid::row_empty(int row) const {
+  for (int c = 1; c <= columnCount(); ++c)
+    if (!cell(row, c).isEmpty()) return false;
+  return true;
+}
+
 int StringGrid::current_row() const {
   const int r = currentRow();
   return r < 0 ? 0 : r + 1;
@@ -144,12 +163,20 @@ void StringGrid::set_colors(const QColor& background, const QColor& alternate, c
 
 void StringGrid::move_down() {
   const int r = currentRow();
-  if (r >= 0 && r + 1 < rowCount()) setCurrentCell(r + 1, currentColumn() < 0 ? 0 : currentColumn());
+  if (r < 0) return;
+  if (r + 1 == rowCount() && auto_add_rows_ && !row_empty(r + 1)) append_row();
+  if (r + 1 < rowCount()) setCurrentCell(r + 1, currentColumn() < 0 ? 0 : currentColumn());
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
   // Enter moves down, as in a spreadsheet.
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != QAbstractItemView::EditingState) {
+    move_down();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Down && auto_add_rows_ && state() != QAbstractItemView::EditingState &&
+      currentRow() + 1 == rowCount()) {
     move_down();
     event->accept();
     return;

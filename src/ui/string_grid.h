@@ -33,6 +33,12 @@ public:
   void swap_rows(int a, int b);
   // Moves a row to another place, the rows between shifting by one.
   void move_row(int from, int to);
+  // Sorts the rows by column col, ascending, without regard to case; rows that
+  // compare equal keep their order.
+  void sort_rows(int col);
+  // Typing past the last row (Down or Enter on it) adds a row, unless the last row
+  // is still empty.
+  void set_auto_add_rows(bool on) { auto_add_rows_ = on; }
 
   // The selected row, 0 when none.
   int current_row() const;
@@ -52,10 +58,12 @@ protected:
 
 private:
   void move_down();
+  bool row_empty(int row) const;
   QStringList take_row(int row);
   void put_row(int row, const QStringList& cells);
 
   bool quiet_ = false;
+  bool auto_add_rows_ = false;
 };
 
 } // namespace cuebench

@@ -21,6 +21,7 @@
 #include "link/osctxrx.h"
 #include "link/scoped_value.h"
 #include "link/udp_component.h"
+#include "ui/aboutbox.h"
 #include "ui/dialogs.h"
 #include "ui/led.h"
 #include "ui/pages/amix_summary_page.h"
@@ -158,6 +159,15 @@ void TForm1::connect_pages() {
   connect(setup, &SetupPage::min_tb_changed, TidbitsTabSheet, &TidbitsPage::set_min_tb);
   connect(setup, &SetupPage::memo_font_size_changed, this, &TForm1::set_memo_font_size);
   connect(setup, &SetupPage::show_hints_changed, this, &TForm1::set_show_hints);
+  connect(setup, &SetupPage::about_clicked, this, [this] { guarded([this] { AboutBtnClick(); }); });
+  connect(setup, &SetupPage::receive_format_changed, TestingTabSheet, &TestingPage::apply_receive_format);
+
+  // The command list fills the Testing page's address box after every change.
+  CmdEditorPage* commands = CmdEditTabSheet;
+  commands->attach_setup(setup);
+  connect(commands, &CmdEditorPage::commands_changed, TestingTabSheet,
+          [this, commands] { TestingTabSheet->set_commands(commands->command_list().rows); });
+  connect(TestingTabSheet, &TestingPage::line_to_tidbits, TidbitsTabSheet, &TidbitsPage::add_editor_line);
 
   AmixSummaryPage* summary = AutoMix1TabSheet;
   AutoMixPage* bank = AutoMix2TabSheet;
@@ -254,6 +264,9 @@ void TForm1::apply_setup_values(const SetupValues& v) {
   setup->apply_send_to_osc(v);
 
   TidbitsTabSheet->load_default_cabinet(v.def_cab_fn);
+  setup->set_cmd_list_file(APPPATH + "X-AirCmdList.csv");
+  CmdEditTabSheet->LOADCMDEDITOR();
+  TestingTabSheet->select_first_command();
 }
 
 void TForm1::apply_colors() {
@@ -264,6 +277,7 @@ void TForm1::apply_colors() {
     set_colors(w, colors_.edit, colors_.font);
   TidbitsTabSheet->apply_colors(colors_);
   TestingTabSheet->apply_colors(colors_);
+  CmdEditTabSheet->apply_colors(colors_);
 }
 
 void TForm1::set_memo_font_size(int size) {
@@ -359,6 +373,13 @@ void TForm1::MainPageControlChange(int index) {
 void TForm1::MAKETABSVISIBLE() {
   for (int k = 0; k < OPTIONAL_TABS; ++k) MainPageControl->setTabVisible(k, SetupTabSheet->tab_ticked(k));
   MainPageControl->setTabVisible(OPTIONAL_TABS, SetupTabSheet->show_setup_tab());
+}
+
+void TForm1::AboutBtnClick() {
+  if (!ABOUTFORM) ABOUTFORM = new TAboutForm(this);
+  ABOUTFORM->show();
+  ABOUTFORM->raise();
+  ABOUTFORM->activateWindow();
 }
 
 void TForm1::show_link_state(bool connected) {

@@ -49,6 +49,8 @@ public:
   // The handler of both connect buttons (the header's and the Custom page's).
   void ConnectBtnClick();
   void MAKETABSVISIBLE();
+  // Shows the about box without making it modal, or brings it forward.
+  void AboutBtnClick();
 
   // ReceiveView
   void set_reply_labels(const std::string& command, const std::string& types, const std::string& values) override;

@@ -1,5 +1,7 @@
 #include "ui/window_state.h"
 
+#include <QCoreApplication>
+
 #include "engine.h"
 #include "ui/dialogs.h"
 
@@ -30,6 +32,8 @@ int32_t& PUHEIGHT = window_state.pu_height;
 void run_tidbit_command(const std::string& line) {
   if (window_state.tidbit_runner) window_state.tidbit_runner(line);
 }
+
+void end_program() { QCoreApplication::exit(0); }
 
 std::string program_version() { return CUEBENCH_VERSION; }
 

@@ -14,6 +14,10 @@
 namespace cuebench {
 
 class TForm1;
+
+// Ends the event loop and with it the program; nothing is saved.
+void end_program();
+
 // The main window while it exists (set by its constructor, cleared by its destructor).
 extern TForm1* FORM1;
 
@@ -46,6 +50,9 @@ struct WindowState {
   // Where the window hands a command line of the language (a custom button's, the
   // chat's): the interpreter, unless a test put its own recorder here.
   void (*tidbit_runner)(const std::string& line) = &RUNTIDBITCMD;
+  // How the chat's "quit" ends the program: at once, saving nothing, unless a test
+  // put its own recorder here.
+  void (*quit_program)() = &end_program;
   bool operator==(const WindowState&) const = default;
 };
 extern WindowState window_state;

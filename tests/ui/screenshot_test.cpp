@@ -6,7 +6,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <QPlainTextEdit>
+#include <QTest>
+
 #include "support/fake_console.h"
+#include "ui/aboutbox.h"
+#include "ui/pages/cmd_editor_page.h"
+#include "ui/pages/testing_page.h"
 #include "ui/pages/custom_setup_page.h"
 #include "ui/pages/tidbits_page.h"
 #include "ui/string_grid.h"
@@ -66,6 +72,42 @@ TEST_F(Screenshot, TheTestingTabAfterConnecting) {
   tabs().setCurrentIndex(5);
   child<QPushButton>("ConnectBtn")->click();
   save_picture(f, "cuebench_testing.png");
+}
+
+TEST_F(Screenshot, TheChatTab) {
+  settings.set("Details", "SendToOsc", "0");
+  TForm1& f = form();
+  tabs().setCurrentIndex(4);
+  auto* out = child<QPlainTextEdit>("OutMemo");
+  for (const char* line : {"get version", "set mixer xr16", "/ch/##/mix/on ,i 0 1-4"}) {
+    QTest::keyClicks(out, line);
+    QTest::keyClick(out, Qt::Key_Return);
+  }
+  f.resize(640, 470);
+  save_picture(f, "cuebench_chat.png");
+}
+
+TEST_F(Screenshot, TheCmdEditorAndTestingTabsWithAList) {
+  TForm1& f = form();
+  write("cmds.csv",
+        "Command,Type,Value,Range,Description\n/ch/01/mix/fader,f,0.75,0..1,Channel fader\n"
+        "/ch/01/mix/on,i,1,0..1,Channel on\n/ch/01/config/name,s,Vox,12 chars,Channel name\n"
+        "/-stat/solosw/01,i,0,0..1,Solo switch\n/info,,,,Console identity\n");
+  child<QLineEdit>("CmdLstFnEdit")->setText(qstr(path("cmds.csv")));
+  auto* editor = child<CmdEditorPage>("CmdEditTabSheet");
+  editor->LOADCMDEDITOR();
+  editor->SaveEditBtnClick();
+  f.resize(760, 470);
+  tabs().setCurrentIndex(6);
+  save_picture(f, "cuebench_cmd_editor.png");
+  child<TestingPage>("TestingTabSheet")->select_first_command();
+  tabs().setCurrentIndex(5);
+  save_picture(f, "cuebench_testing_list.png");
+}
+
+TEST_F(Screenshot, TheAboutBox) {
+  ABOUTFORM = new TAboutForm(&form());
+  save_picture(*ABOUTFORM, "cuebench_about.png");
 }
 
 TEST_F(Screenshot, TheSetupTabAtTheFirstStartSize) {

@@ -3,11 +3,10 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
-#include <csignal>
 #include <ostream>
-#include <sys/resource.h>
 
 #include "link/appvars.h"
+#include "support/file_size_limit.h"
 #include "ui/pages/tidbits_page.h"
 #include "ui/string_grid.h"
 #include "window_fixture.h"
@@ -132,17 +131,13 @@ TEST_F(TidbitList, AFailedSaveLeavesTheOldFileIntact) {
   const std::string file = path("show.cot");
   write("show.cot", "old");
   for (int r = 1; r <= 20; ++r) fill(r, "Section " + std::to_string(r), "Tidbit", "/some/where.tid");
-  // Files may not grow past 8 bytes for a moment: every write of the list fails.
-  rlimit before{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = before;
-  small.rlim_cur = 8;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  page().SAVECABINET(file);
-  page().EXPORTTOZIP(file);
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, old_handler);
+  {
+    // Files may not grow past 8 bytes for a moment: every write of the list fails.
+    const FileSizeLimit limit(8);
+    ASSERT_TRUE(limit.ok());
+    page().SAVECABINET(file);
+    page().EXPORTTOZIP(file);
+  }
 
   EXPECT_EQ(read(file), "old");
   ASSERT_EQ(dialogs.messages.size(), 2u);

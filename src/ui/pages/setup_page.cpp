@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -67,6 +68,8 @@ SetupPage::SetupPage(QWidget* parent) : Page(parent) {
   connect(ShowHintCheckBox, &QCheckBox::toggled, this, &SetupPage::show_hints_changed);
   connect(TidbitDirectoryEdit, &QLineEdit::editingFinished, this,
           [this] { guarded([this] { TidbitDirectoryEditEditingDone(); }); });
+  connect(AboutBtn, &QPushButton::clicked, this, &SetupPage::about_clicked);
+  RecFmtRadioGroup->on_click = [this](int index) { emit receive_format_changed(index); };
 }
 
 QWidget* SetupPage::build_general() {
@@ -84,6 +87,10 @@ QWidget* SetupPage::build_general() {
   g->addWidget(ShowSetupCheckBox);
   g->addWidget(ShowHeaderCheckBox);
   g->addWidget(PuMinCheckBox);
+  AboutBtn = new QPushButton(tr("About"), general);
+  AboutBtn->setObjectName("AboutBtn");
+  AboutBtn->setToolTip(tr("Launch Aboutbox"));
+  g->addWidget(AboutBtn, 0, Qt::AlignLeft);
   g->addStretch(1);
   return general;
 }
@@ -98,6 +105,8 @@ QWidget* SetupPage::build_location() {
   DefCabFnEdit = line_edit(location, "DefCabFnEdit");
   l->addRow(tr("Tidbit Directory"), TidbitDirectoryEdit);
   l->addRow(tr("Default Cabinet"), DefCabFnEdit);
+  CmdLstFnEdit = line_edit(location, "CmdLstFnEdit");
+  l->addRow(tr("OSC Command List"), CmdLstFnEdit);
   TemplateDirectoryEdit = line_edit(location, "TemplateDirectoryEdit");
   l->addRow(tr("Template Directory"), TemplateDirectoryEdit);
   TemplateDirectoryEdit->hide();
@@ -194,6 +203,10 @@ int SetupPage::popup_font_size() const { return PopupFontSizeSpinEdit->value(); 
 std::string SetupPage::template_directory() const { return ustr(TemplateDirectoryEdit->text()); }
 
 void SetupPage::set_template_directory(const std::string& dir) { TemplateDirectoryEdit->setText(qstr(dir)); }
+
+std::string SetupPage::cmd_list_file() const { return ustr(CmdLstFnEdit->text()); }
+
+void SetupPage::set_cmd_list_file(const std::string& path) { CmdLstFnEdit->setText(qstr(path)); }
 
 void SetupPage::apply_tab_settings(const SetupValues& v) {
   {

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
@@ -46,6 +47,9 @@ public:
   int popup_font_size() const;        // "Popup Font Size"
   std::string template_directory() const;
   void set_template_directory(const std::string& dir);
+  // "OSC Command List": the command list's file.
+  std::string cmd_list_file() const;
+  void set_cmd_list_file(const std::string& path);
   // The "Custom" page: the custom buttons' layout and commands.
   CustomSetupPage* custom_setup() const { return CustomSetup; }
 
@@ -70,6 +74,10 @@ signals:
   void show_hints_changed(bool show);
   // Offline mode ended a live link: the window logs it and shows the link down.
   void link_dropped();
+  // "About" was pressed.
+  void about_clicked();
+  // The "Receive Format" selection changed (0 Tidbit, 1 Tilde, 2 Hex).
+  void receive_format_changed(int index);
 
 private:
   QTabWidget* SetupPageControl;
@@ -78,11 +86,13 @@ private:
   QCheckBox* ShowSetupCheckBox;
   QCheckBox* ShowHeaderCheckBox;
   QCheckBox* PuMinCheckBox;
+  QPushButton* AboutBtn;
   // Location
   QLineEdit* SceneDirectoryEdit;
   QLineEdit* TidbitDirectoryEdit;
   QLineEdit* DefCabFnEdit;
   QLineEdit* TemplateDirectoryEdit; // hidden; only its label shows
+  QLineEdit* CmdLstFnEdit;
   // View
   QLineEdit* AppTitleEdit;
   QSpinBox* MinTbSpinEdit;

@@ -50,10 +50,6 @@ namespace {
 
 QString cabinet_missing(const std::string& path) { return qstr("Cabinet file " + path + " does not exist"); }
 
-void report_save_failure(const std::string& path, const std::string& reason) {
-  show_message(qstr("Could not save " + path + (reason.empty() ? "" : ": " + reason)));
-}
-
 void report_problems(const std::vector<std::string>& problems) {
   if (problems.empty()) return;
   std::string text;
@@ -373,6 +369,13 @@ void TidbitsPage::set_editor_line(int index, const std::string& line) {
   QTextCursor c(block);
   c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   c.insertText(qstr(line));
+}
+
+void TidbitsPage::add_editor_line(const std::string& line) {
+  QTextCursor c(TidbitMemo->document());
+  c.movePosition(QTextCursor::End);
+  // A text that ends with its line end has no last line to follow yet.
+  c.insertText(qstr(c.block().text().isEmpty() ? line : "\n" + line));
 }
 
 void TidbitsPage::put_header(const std::string& title_text) {

@@ -121,6 +121,10 @@ public:
   int row_count() const;
   std::string title(int row) const;
 
+  // A new last line in the tidbit editor (the Testing page's "To Tidbits"); an edit
+  // like any other.
+  void add_editor_line(const std::string& line);
+
   // The editor's modified flag: every change sets it, nothing clears it.
   bool editor_modified() const { return modified_; }
   // The file the editor's text came from (empty: none).
