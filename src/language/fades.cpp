@@ -82,11 +82,6 @@ bool xfade_side(const std::string& area, int32_t index, XFadeSide& side) {
 
 void report_missing_parameters() { add_message("Error: One or more parameters missing"); }
 
-std::string apply_rewrites(std::string line, std::span<const LineRewrite> rewrites) {
-  for (const LineRewrite& r : rewrites) line = replace_all_nocase(line, r.from, r.to);
-  return line;
-}
-
 std::optional<std::string_view> wing_area_prefix(std::string_view area) {
   for (const WingArea& a : WING_AREAS)
     if (a.word == area) return a.prefix;

@@ -25,13 +25,6 @@ inline constexpr int32_t FADE_SENDS = 16;
 // The line a fade adds for a missing or malformed word.
 void report_missing_parameters();
 
-// Rewrites applied one after the other, each to every occurrence, without case.
-struct LineRewrite {
-  std::string_view from;
-  std::string_view to;
-};
-std::string apply_rewrites(std::string line, std::span<const LineRewrite> rewrites);
-
 // Area words of the level swap and the Wing fades, with their Wing node prefixes;
 // nothing for a word outside the table.
 std::optional<std::string_view> wing_area_prefix(std::string_view area);

@@ -139,6 +139,11 @@ void report_range_too_large(std::string_view range) {
 
 } // namespace
 
+std::string apply_rewrites(std::string line, std::span<const LineRewrite> rewrites) {
+  for (const LineRewrite& r : rewrites) line = replace_all_nocase(line, r.from, r.to);
+  return line;
+}
+
 bool range_span_ok(std::string_view item) {
   // 1-1000 holds 1000 indexes.
   if (static_cast<int64_t>(PARSERANGE(item, 2)) - PARSERANGE(item, 1) + 1 < MAX_INDEX_SPAN) return true;

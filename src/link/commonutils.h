@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,12 @@ size_t find_nocase(std::string_view hay, std::string_view needle, size_t from = 
 // Replaces every occurrence of what, compared without case.
 std::string replace_all_nocase(std::string_view s, std::string_view what, std::string_view with);
 std::string replace_all(std::string_view s, std::string_view what, std::string_view with);
+// Rewrites applied one after the other, each to every occurrence, without case.
+struct LineRewrite {
+  std::string_view from;
+  std::string_view to;
+};
+std::string apply_rewrites(std::string line, std::span<const LineRewrite> rewrites);
 // Removes leading and trailing blanks and control characters.
 std::string trim_str(std::string_view s);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "language/fades.h"
+#include "link/commonutils.h"
 
 namespace cuebench {
 

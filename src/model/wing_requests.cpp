@@ -3,7 +3,6 @@
 #include <span>
 
 #include "language/commands.h"
-#include "language/fades.h"
 #include "language/interpreter.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
