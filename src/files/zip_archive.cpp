@@ -89,8 +89,12 @@ bool build_zip(const std::vector<ArchiveFile>& files, std::string& out, std::str
 
 std::string bare_entry_name(std::string_view name, std::string& reason) {
   reason.clear();
-  const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\' ||
-                                          (name.size() >= 2 && name[1] == ':'));
+  // A drive prefix ("C:") makes a name absolute; the bare name is judged too, so that
+  // "a/t:x" is not taken as "t:x", which would be refused when read again.
+  const auto has_drive = [](std::string_view n) { return n.size() >= 2 && n[1] == ':'; };
+  const size_t last_cut = name.find_last_of("/\\");
+  const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\' || has_drive(name) ||
+                                          (last_cut != std::string_view::npos && has_drive(name.substr(last_cut + 1))));
   bool dotdot = false;
   size_t start = 0;
   while (start <= name.size()) {

@@ -84,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Names, EntryName,
                                          NameCase{"..a.tid", "..a.tid"}, NameCase{"../a.tid", ""},
                                          NameCase{"a/../b.tid", ""}, NameCase{"..", ""}, NameCase{"/a.tid", ""},
                                          NameCase{"\\a.tid", ""}, NameCase{"c:a.tid", ""}, NameCase{"", ""},
-                                         NameCase{"dir/.", ""}));
+                                         NameCase{"dir/.", ""},
+                                         // a bare name must read the same when it is archived again
+                                         NameCase{"dir/t:a.tid", ""}, NameCase{"dir\\c:", ""}));
 
 } // namespace
 } // namespace cuebench
