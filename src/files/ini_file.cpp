@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/commonutils.h"
+#include "link/text_files.h"
 
 namespace cuebench {
 
@@ -126,6 +127,17 @@ std::string IniFile::text() const {
     out += eol_;
   }
   return out;
+}
+
+bool read_ini_file(const std::string& path, IniFile& out) {
+  std::string text;
+  const bool ok = read_whole_file(path, text);
+  out = ok ? IniFile::parse(text) : IniFile{};
+  return ok;
+}
+
+bool write_ini_file(const std::string& path, const IniFile& ini, std::string* error) {
+  return write_whole_file(path, ini.text(), error);
 }
 
 } // namespace cuebench

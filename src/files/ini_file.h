@@ -50,4 +50,10 @@ private:
   bool bom_ = false;
 };
 
+// Reads the file at path into out; false (out empty) when it cannot be read.
+bool read_ini_file(const std::string& path, IniFile& out);
+// Writes ini whole: a write that fails leaves the old file as it was. False with the
+// reason in error (when given).
+bool write_ini_file(const std::string& path, const IniFile& ini, std::string* error = nullptr);
+
 } // namespace cuebench

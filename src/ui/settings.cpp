@@ -12,7 +12,6 @@
 #include "files/file_paths.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
-#include "link/text_files.h"
 #include "ui/dialogs.h"
 #include "ui/qt_strings.h"
 
@@ -131,32 +130,31 @@ bool path_exists(const std::string& path) { return !path.empty() && QFileInfo::e
 
 } // namespace
 
-bool read_settings_text(const SettingsPlace& place, std::string& text) {
-  text.clear();
-  if (path_exists(place.path)) return read_whole_file(place.path, text);
+bool read_settings_ini(const SettingsPlace& place, IniFile& ini) {
+  ini = IniFile{};
+  if (path_exists(place.path)) return read_ini_file(place.path, ini);
   // A copy beside the executable that cannot be read is as good as none: it is never
   // written, so nothing of it is lost.
-  if (path_exists(place.fallback) && !read_whole_file(place.fallback, text)) text.clear();
+  if (path_exists(place.fallback)) read_ini_file(place.fallback, ini);
   return true;
 }
 
 SettingsReader read_settings_file(const SettingsPlace& place) {
-  std::string text;
-  if (!read_settings_text(place, text)) return SettingsReader{};
-  return SettingsReader(IniFile::parse(text));
+  IniFile ini;
+  if (!read_settings_ini(place, ini)) return SettingsReader{};
+  return SettingsReader(std::move(ini));
 }
 
 bool write_settings_keys(const SettingsPlace& place, const std::vector<SettingText>& keys, std::string& error) {
-  std::string text;
+  IniFile ini;
   // The file's own lines are kept: one that cannot be read is not overwritten.
-  if (!read_settings_text(place, text)) {
+  if (!read_settings_ini(place, ini)) {
     error = "the settings file cannot be read";
     return false;
   }
-  IniFile ini = IniFile::parse(text);
   for (const SettingText& k : keys) ini.set(k.section, k.key, k.value);
   if (!place.path.empty()) QDir().mkpath(QFileInfo(qstr(place.path)).absolutePath());
-  return write_whole_file(place.path, ini.text(), &error);
+  return write_ini_file(place.path, ini, &error);
 }
 
 void save_settings_keys(const SettingsPlace& place, const std::vector<SettingText>& keys) {

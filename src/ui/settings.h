@@ -317,10 +317,10 @@ struct SettingsPlace {
 };
 SettingsPlace standard_settings_place();
 
-// The text a read or a write starts from: the file at place.path, or at the fallback
+// The file a read or a write starts from: the one at place.path, or the fallback
 // while that does not exist; empty when neither does (or the fallback cannot be
 // read). False when the file at place.path exists but cannot be read.
-bool read_settings_text(const SettingsPlace& place, std::string& text);
+bool read_settings_ini(const SettingsPlace& place, IniFile& ini);
 // The keys of the settings file; a file that cannot be read gives none (every default).
 SettingsReader read_settings_file(const SettingsPlace& place);
 
@@ -330,7 +330,7 @@ struct SettingText {
   std::string value;
 };
 // Sets keys, in order, in the settings file at place.path (starting from what
-// read_settings_text gives) and writes it whole; every other line stays as it was.
+// read_settings_ini gives) and writes it whole; every other line stays as it was.
 // Its folder is made when missing. False with the reason when the file cannot be
 // read or written; a failed write leaves the old file as it was.
 bool write_settings_keys(const SettingsPlace& place, const std::vector<SettingText>& keys, std::string& error);
