@@ -137,6 +137,11 @@ protected:
     settings = read_settings_file(place);
     return form();
   }
+  // Closes the window and starts a new one from the settings file, as a restart would.
+  TForm1& restart_from_file() {
+    form_.reset();
+    return form_from_file();
+  }
   TForm1& form() {
     if (!form_) form_ = std::make_unique<TForm1>(settings, place);
     return *form_;
