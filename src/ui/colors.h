@@ -1,5 +1,5 @@
-// Colours as the settings hold them, and the window's colour scheme that every page
-// applies to its own controls.
+// Colours as the settings hold them, and the painting of one control's background,
+// text or alternate rows that the colour appliers of the Colors page use.
 #pragma once
 
 #include <QColor>
@@ -18,16 +18,13 @@ inline constexpr ColorValue LED_RED = 0x0000FF;
 inline constexpr ColorValue LED_GREEN = 0x00FF00;
 
 QColor color_of(ColorValue v);
+ColorValue color_value(const QColor& c);
 
-// The colours of the Setup page's Colors page, applied by each page to its controls.
-struct WindowColors {
-  QColor edit;      // edit background
-  QColor non_edit;  // non-edit background
-  QColor alternate; // alternate row colour of the grids
-  QColor font;
-};
-
-// Background and text colour of one control.
-void set_colors(QWidget* w, const QColor& background, const QColor& text);
+// The background of a control: edits, lists, grids and memos by their base colour,
+// labels and panels by their window colour.
+void paint_background(QWidget* w, const QColor& color);
+void paint_text(QWidget* w, const QColor& color);
+// Every second row of a grid.
+void paint_alternate_rows(QWidget* w, const QColor& color);
 
 } // namespace cuebench

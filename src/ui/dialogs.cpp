@@ -1,8 +1,10 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -50,6 +52,19 @@ public:
     box.setLabelText(prompt);
     box.setTextValue(default_text);
     return box.exec() == QDialog::Accepted ? box.textValue() : default_text;
+  }
+
+  QString password_box(QWidget* parent, const QString& caption, const QString& prompt) override {
+    QInputDialog box(parent);
+    box.setWindowTitle(caption);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(QLineEdit::Password);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+  }
+
+  QColor choose_color(QWidget* parent, const QColor& preset) override {
+    QColorDialog dialog(preset, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : preset;
   }
 
 private:

@@ -3,6 +3,7 @@
 // reports an error escaping a handler the way the application's default handler does.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,12 @@ public:
   // A line of text asked for in a box titled caption; a cancelled box gives the default.
   virtual QString input_box(QWidget* parent, const QString& caption, const QString& prompt,
                             const QString& default_text) = 0;
+  // A password asked for in a box titled caption, its characters masked; empty when
+  // cancelled.
+  virtual QString password_box(QWidget* parent, const QString& caption, const QString& prompt) = 0;
+  // The colour dialog preset to preset: the colour it holds when it closes, which is
+  // the preset when it was cancelled.
+  virtual QColor choose_color(QWidget* parent, const QColor& preset) = 0;
   // Shows dialog modally and returns once it has closed.
   virtual void run_modal(QDialog& dialog);
 };

@@ -5,6 +5,7 @@
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
 #include "ui/aboutbox.h"
+#include "ui/settings.h"
 #include "ui/unit1.h"
 #include "ui/window_state.h"
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("cuebench"));
   QApplication::setApplicationVersion(QString::fromStdString(cuebench::program_version()));
 
-  auto* form = new cuebench::TForm1;
+  const cuebench::SettingsPlace place = cuebench::standard_settings_place();
+  auto* form = new cuebench::TForm1(cuebench::read_settings_file(place), place);
   form->setAttribute(Qt::WA_DeleteOnClose);
   // Owned by the window, so it closes with it.
   cuebench::ABOUTFORM = new cuebench::TAboutForm(form);

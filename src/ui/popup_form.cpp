@@ -6,10 +6,13 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <vector>
 
+#include "link/number_parse.h"
 #include "ui/dialogs.h"
 #include "ui/pages/tidbits_page.h"
 #include "ui/qt_strings.h"
+#include "ui/settings.h"
 #include "ui/window_state.h"
 
 namespace cuebench {
@@ -168,11 +171,14 @@ void PUFORM::keyPressEvent(QKeyEvent* event) {
 }
 
 void SAVEPOPUPDEFAULTS(const QWidget& popup) {
-  // Writing them into the settings file's section Popup joins the settings writer.
   PULEFT = popup.x();
   PUTOP = popup.y();
   PUHEIGHT = popup.height();
   PUWIDTH = popup.width();
+  const int32_t values[] = {PULEFT, PUTOP, PUHEIGHT, PUWIDTH};
+  std::vector<SettingText> keys;
+  for (size_t k = 0; k < POPUP_KEYS.size(); ++k) keys.push_back({POPUP_KEYS[k].section, POPUP_KEYS[k].key, int_to_str(values[k])});
+  save_settings_keys(window_state.settings_place, keys);
 }
 
 } // namespace cuebench

@@ -55,8 +55,9 @@ private:
   bool resized_ = false; // a resize since then
 };
 
-// The pop-up's place and size become PULEFT, PUTOP, PUHEIGHT and PUWIDTH, the values
-// the settings file keeps in its section Popup.
+// The pop-up's place and size become PULEFT, PUTOP, PUHEIGHT and PUWIDTH, and are
+// written into the settings file's section Popup; every other line of the file stays.
+// A file that cannot be written throws, for the application's error handler.
 void SAVEPOPUPDEFAULTS(const QWidget& popup);
 
 } // namespace cuebench

@@ -153,14 +153,6 @@ void StringGrid::set_current_row(int row) {
   quietly(quiet_, [&] { setCurrentCell(row - 1, col); });
 }
 
-void StringGrid::set_colors(const QColor& background, const QColor& alternate, const QColor& text) {
-  QPalette p = palette();
-  p.setColor(QPalette::Base, background);
-  p.setColor(QPalette::AlternateBase, alternate);
-  p.setColor(QPalette::Text, text);
-  setPalette(p);
-}
-
 void StringGrid::move_down() {
   const int r = currentRow();
   if (r < 0) return;

@@ -50,8 +50,6 @@ public:
   // Runs after the user dragged a row to another place.
   std::function<void(int from, int to)> on_row_moved;
 
-  void set_colors(const QColor& background, const QColor& alternate, const QColor& text);
-
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

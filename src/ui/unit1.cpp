@@ -39,6 +39,9 @@ namespace cuebench {
 
 namespace {
 
+// The Setup tab follows the seven optional ones.
+constexpr int SETUP_TAB = OPTIONAL_TABS;
+
 QLabel* caption_label(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -47,9 +50,10 @@ QLabel* caption_label(const QString& text, QWidget* parent) {
 
 } // namespace
 
-TForm1::TForm1(const SettingsReader& settings, QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(const SettingsReader& settings, SettingsPlace place, QWidget* parent) : QWidget(parent) {
   setObjectName("Form1");
   FORM1 = this;
+  window_state.settings_place = std::move(place);
   build_header();
   build_pages();
   auto* layout = new QVBoxLayout(this);
@@ -87,6 +91,8 @@ void TForm1::build_header() {
   PortEdit->setObjectName("PortEdit");
   PortEdit->setToolTip(tr("X-Air port is always 10024"));
   PortEdit->setFixedWidth(54);
+  // A double click asks for the Setup password (eventFilter).
+  PortEdit->installEventFilter(this);
   SearchCheckBox = new QCheckBox(tr("Search"), HeaderPanel);
   SearchCheckBox->setObjectName("SearchCheckBox");
   SearchCheckBox->setToolTip(tr("Search for X-Air"));
@@ -161,6 +167,19 @@ void TForm1::connect_pages() {
   connect(setup, &SetupPage::show_hints_changed, this, &TForm1::set_show_hints);
   connect(setup, &SetupPage::about_clicked, this, [this] { guarded([this] { AboutBtnClick(); }); });
   connect(setup, &SetupPage::receive_format_changed, TestingTabSheet, &TestingPage::apply_receive_format);
+  connect(setup, &SetupPage::save_requested, this, [this] { guarded([this] { SAVEDEFAULTS(); }); });
+  connect(setup, &SetupPage::default_cabinet_chosen, this,
+          [this](const std::string& path) { guarded([&] { TidbitsTabSheet->LOADCABINET(path); }); });
+  connect(setup, &SetupPage::command_list_chosen, this, [this] { guarded([this] { CmdEditTabSheet->LOADCMDEDITOR(); }); });
+  connect(setup, &SetupPage::color_chosen, this, [this](Swatch swatch, ColorValue color) {
+    switch (swatch) {
+      case Swatch::header: set_header_color(color); break;
+      case Swatch::edit: CHANGEBKGNDCOLOR(color); break;
+      case Swatch::non_edit: CHANGEBKGNDCOLOR1(color); break;
+      case Swatch::alternate: CHANGEBKGNDCOLOR2(color); break;
+      case Swatch::font: CHANGEFONTCOLOR(color); break;
+    }
+  });
 
   // The command list fills the Testing page's address box after every change.
   CmdEditorPage* commands = CmdEditTabSheet;
@@ -209,9 +228,10 @@ void TForm1::FormCreate(const SettingsReader& settings) {
   TMPSL.clear();
   AutoMix1TabSheet->SETUPAUTOMIX1();
 
-  const SetupValues v = read_setup_values(settings);
+  const std::string app_path = with_trailing_slash(ustr(QCoreApplication::applicationDirPath()));
+  const SetupValues v = read_setup_values(settings, app_path);
   WindowSettings w = engine_settings(v);
-  w.app_path = with_trailing_slash(ustr(QCoreApplication::applicationDirPath()));
+  w.app_path = app_path;
   w.app_ver = program_version();
   w.tidbit_dir = tidbit_folder(v.tidbit_dir);
   apply_window_settings(w);
@@ -230,10 +250,16 @@ void TForm1::FormCreate(const SettingsReader& settings) {
   else MainPageControl->setCurrentIndex(first); // runs MainPageControlChange
 }
 
+// In the order the keys are read; each control's change handler runs as for a user.
 void TForm1::apply_setup_values(const SetupValues& v) {
   SetupPage* setup = SetupTabSheet;
   move(v.form_left, v.form_top);
   resize(v.form_width, v.form_height);
+  PULEFT = v.pu_left;
+  PUTOP = v.pu_top;
+  PUHEIGHT = v.pu_height;
+  PUWIDTH = v.pu_width;
+  setup->apply_popup_minimize(v);
   IPEdit->setText(qstr(v.ip));
   PortEdit->setText(qstr(v.port));
   SearchCheckBox->setChecked(v.search);
@@ -242,42 +268,137 @@ void TForm1::apply_setup_values(const SetupValues& v) {
   setup->apply_tab_settings(v);
   MAKETABSVISIBLE();
 
+  setup->apply_value_switches(v);
+  setup->set_stored_password(v.pwd);
   setup->apply_app_title(v);
   setWindowTitle(setup->app_title());
+  // The delay variables are set already; the spin edits take them.
+  setup->apply_delays(v);
   setup->apply_receive_format(v);
+  AutoMix1TabSheet->set_source(v.amix_source);
   AMMIN = v.am_min;
   AutoMix2TabSheet->set_weight_minimum(AMMIN);
-  // The custom buttons take the layout that the Custom page's controls hold.
+  setup->custom_setup()->apply_layout(v);
   CustomTabSheet->SETUPCUSTOMBUTTONS();
   setup->apply_min_tb(v);
   TidbitsTabSheet->set_min_tb(v.min_tb);
   TidbitsTabSheet->clear_list();
+  setup->apply_popup_font_size(v);
   setup->apply_locations(v);
-  setup->set_template_directory(APPPATH);
-  header_color_ = color_of(v.header_color);
-  colors_ = {color_of(v.bkgnd_color), color_of(v.bkgnd_color1), color_of(v.bkgnd_color2), color_of(v.font_color)};
-  apply_colors();
+
+  set_header_color(v.header_color);
+  CHANGEBKGNDCOLOR(v.bkgnd_color);
+  CHANGEBKGNDCOLOR1(v.bkgnd_color1);
+  CHANGEBKGNDCOLOR2(v.bkgnd_color2);
+  CHANGEFONTCOLOR(v.font_color);
   setup->apply_memo_font_size(v);
   set_memo_font_size(v.font_size);
   setup->apply_show_hints(v);
   set_show_hints(v.show_hint);
   setup->apply_send_to_osc(v);
+  setup->apply_disp_popup(v);
+  AutoMix1TabSheet->set_send_all(v.send_all_am);
 
   TidbitsTabSheet->load_default_cabinet(v.def_cab_fn);
-  setup->set_cmd_list_file(APPPATH + "X-AirCmdList.csv");
+  setup->set_cmd_list_file(v.cmd_lst_fn);
   CmdEditTabSheet->LOADCMDEDITOR();
   TestingTabSheet->select_first_command();
 }
 
-void TForm1::apply_colors() {
+SetupValues TForm1::control_values() const {
+  SetupValues v(APPPATH);
+  v.form_left = x();
+  v.form_top = y();
+  v.form_height = height();
+  v.form_width = width();
+  v.pu_left = PULEFT;
+  v.pu_top = PUTOP;
+  v.pu_height = PUHEIGHT;
+  v.pu_width = PUWIDTH;
+  v.ip = ustr(IPEdit->text());
+  v.port = ustr(PortEdit->text());
+  v.search = SearchCheckBox->isChecked();
+  v.popup_btn = PushBtnCheckBox->isChecked();
+  v.adv_next_tb = AdvTbCheckBox->isChecked();
+  v.amix_source = AutoMix1TabSheet->source();
+  v.am_min = AMMIN;
+  v.send_all_am = AutoMix1TabSheet->send_all();
+  SetupTabSheet->store_values(v);
+  return v;
+}
+
+void TForm1::SAVEDEFAULTS() {
+  const SetupValues v = control_values();
+  const bool screen = SetupTabSheet->save_screen();
+  std::vector<SettingText> keys;
+  for (const SavedKey& k : SAVED_KEYS)
+    if (!k.screen || screen) keys.push_back({k.section, k.key, setting_text(v, SETTING_KEYS[setting_row(k.section, k.key)])});
+  save_settings_keys(window_state.settings_place, keys);
+  SetupTabSheet->password_stored(v.pwd);
+}
+
+void TForm1::PortEditDblClick() {
+  SetupPage* setup = SetupTabSheet;
+  if (setup->has_setup_password()) {
+    const QString answer = dialogs().password_box(this, tr("Setup Password"), tr("Please provide password"));
+    if (!setup->setup_password_accepts(ustr(answer))) return;
+  }
+  // The tab list is left as it is: the next MAKETABSVISIBLE hides the tab again
+  // unless "Show Setup Tab" is ticked.
+  MainPageControl->setTabVisible(SETUP_TAB, true);
+  MainPageControl->setCurrentIndex(SETUP_TAB);
+}
+
+namespace {
+
+// The controls each colour applier paints, by their names.
+constexpr const char* EDIT_BACKGROUND[] = {
+    "IPEdit",           "PortEdit",           "FindEdit",           "ReplEdit",           "SourceComboBox",
+    "AmixTitleEdit",    "CustWidthSpinEdit",  "CustHeightSpinEdit", "CustRowsSpinEdit",   "CustColsSpinEdit",
+    "CustBtnTitleEdit", "TidbitMemo",         "CommandEdit",        "TypeEdit",           "ValueEdit",
+    "FindEditBtn",      "OscDelaySpinEdit",   "UpdSnDelaySpinEdit", "UpdTidDelaySpinEdit", "MinTbSpinEdit",
+    "MemoFontSizeSpinEdit", "PopupFontSizeSpinEdit", "TidbitsStringGrid", "OscCmdStringGrid", "AppTitleEdit",
+    "SceneDirectoryEdit", "TidbitDirectoryEdit", "DefCabFnEdit",     "CmdLstFnEdit",       "CustBtnLstFnEdit",
+    "PwdEdit",          "TabsCheckListBox"};
+constexpr const char* NON_EDIT_BACKGROUND[] = {"TestMemo", "RetCmdText", "RetTypeText", "RetValueText"};
+constexpr const char* ALTERNATE_ROWS[] = {"TidbitsStringGrid", "OscCmdStringGrid"};
+constexpr const char* FONT_COLOR[] = {"IPEdit",   "PortEdit",  "TestMemo",    "TidbitMemo",         "CommandEdit",
+                                      "FindEdit", "ReplEdit",  "TypeEdit",    "ValueEdit",          "FindEditBtn",
+                                      "SceneDirectoryEdit", "TidbitDirectoryEdit", "DefCabFnEdit", "CmdLstFnEdit"};
+
+template <size_t N, class Paint>
+void paint_each(const QWidget& window, const char* const (&names)[N], Paint paint) {
+  for (const char* name : names)
+    if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name))) paint(w);
+}
+
+} // namespace
+
+void TForm1::CHANGEBKGNDCOLOR(ColorValue color) {
+  paint_each(*this, EDIT_BACKGROUND, [c = color_of(color)](QWidget* w) { paint_background(w, c); });
+  SetupTabSheet->show_swatch(Swatch::edit, color);
+}
+
+void TForm1::CHANGEBKGNDCOLOR1(ColorValue color) {
+  paint_each(*this, NON_EDIT_BACKGROUND, [c = color_of(color)](QWidget* w) { paint_background(w, c); });
+  SetupTabSheet->show_swatch(Swatch::non_edit, color);
+}
+
+void TForm1::CHANGEBKGNDCOLOR2(ColorValue color) {
+  paint_each(*this, ALTERNATE_ROWS, [c = color_of(color)](QWidget* w) { paint_alternate_rows(w, c); });
+  SetupTabSheet->show_swatch(Swatch::alternate, color);
+}
+
+void TForm1::CHANGEFONTCOLOR(ColorValue color) {
+  paint_each(*this, FONT_COLOR, [c = color_of(color)](QWidget* w) { paint_text(w, c); });
+  SetupTabSheet->show_swatch(Swatch::font, color);
+}
+
+void TForm1::set_header_color(ColorValue color) {
   QPalette header = HeaderPanel->palette();
-  header.setColor(QPalette::Window, header_color_);
+  header.setColor(QPalette::Window, color_of(color));
   HeaderPanel->setPalette(header);
-  for (QWidget* w : {static_cast<QWidget*>(IPEdit), static_cast<QWidget*>(PortEdit)})
-    set_colors(w, colors_.edit, colors_.font);
-  TidbitsTabSheet->apply_colors(colors_);
-  TestingTabSheet->apply_colors(colors_);
-  CmdEditTabSheet->apply_colors(colors_);
+  SetupTabSheet->show_swatch(Swatch::header, color);
 }
 
 void TForm1::set_memo_font_size(int size) {
@@ -297,6 +418,7 @@ void TForm1::set_show_hints(bool show) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PortEdit && event->type() == QEvent::MouseButtonDblClick) guarded([this] { PortEditDblClick(); });
   if (!show_hints_ && event->type() == QEvent::ToolTip) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w && w->window() == this) return true;
@@ -372,7 +494,7 @@ void TForm1::MainPageControlChange(int index) {
 
 void TForm1::MAKETABSVISIBLE() {
   for (int k = 0; k < OPTIONAL_TABS; ++k) MainPageControl->setTabVisible(k, SetupTabSheet->tab_ticked(k));
-  MainPageControl->setTabVisible(OPTIONAL_TABS, SetupTabSheet->show_setup_tab());
+  MainPageControl->setTabVisible(SETUP_TAB, SetupTabSheet->show_setup_tab());
 }
 
 void TForm1::AboutBtnClick() {

@@ -38,7 +38,9 @@ class TForm1 : public QWidget, public ReceiveView {
 
 public:
   // settings: the keys of the settings file; empty gives every default of a first start.
-  explicit TForm1(const SettingsReader& settings = SettingsReader{}, QWidget* parent = nullptr);
+  // place: where Save Setup and the pop-up's S key write them.
+  explicit TForm1(const SettingsReader& settings = SettingsReader{}, SettingsPlace place = {},
+                  QWidget* parent = nullptr);
   ~TForm1() override;
 
   void FormCreate(const SettingsReader& settings);
@@ -51,6 +53,17 @@ public:
   void MAKETABSVISIBLE();
   // Shows the about box without making it modal, or brings it forward.
   void AboutBtnClick();
+  // Save Setup: the settings file gets every value from its control.
+  void SAVEDEFAULTS();
+  // A double click on the Port field: the Setup tab, behind the Setup password.
+  void PortEditDblClick();
+  // The colour appliers: each paints its controls and its swatch on the Colors page.
+  void CHANGEBKGNDCOLOR(ColorValue color);  // edit background
+  void CHANGEBKGNDCOLOR1(ColorValue color); // non-edit background
+  void CHANGEBKGNDCOLOR2(ColorValue color); // alternate rows of the two grids
+  void CHANGEFONTCOLOR(ColorValue color);
+  // The header panel and its swatch.
+  void set_header_color(ColorValue color);
 
   // ReceiveView
   void set_reply_labels(const std::string& command, const std::string& types, const std::string& values) override;
@@ -69,8 +82,8 @@ private:
   void build_pages();
   void connect_pages();
   void apply_setup_values(const SetupValues& v);
-  // The colour scheme to the header and every page.
-  void apply_colors();
+  // Every value of the settings as the controls hold them now.
+  SetupValues control_values() const;
   void set_memo_font_size(int size);
   // Both connect buttons and both LEDs.
   void show_link_state(bool connected);
@@ -99,8 +112,6 @@ private:
   CmdEditorPage* CmdEditTabSheet;
   SetupPage* SetupTabSheet;
 
-  QColor header_color_;
-  WindowColors colors_;
   bool in_idle_ = false;
   QTimer* trigger_wake_ = nullptr;
   bool show_hints_ = true;

@@ -10,6 +10,7 @@
 
 #include "language/interpreter.h"
 #include "link/appvars.h"
+#include "ui/settings.h"
 
 namespace cuebench {
 
@@ -47,6 +48,8 @@ struct WindowState {
   int32_t pu_top = 100;
   int32_t pu_width = 220;
   int32_t pu_height = 140;
+  // Where the settings file is read from and written to (set by the main window).
+  SettingsPlace settings_place;
   // Where the window hands a command line of the language (a custom button's, the
   // chat's): the interpreter, unless a test put its own recorder here.
   void (*tidbit_runner)(const std::string& line) = &RUNTIDBITCMD;

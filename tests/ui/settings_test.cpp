@@ -43,7 +43,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"Details", "RecFormat", "7", &SetupValues::rec_format, 0},
                     ReadCase{"Details", "RecFormat", "2", &SetupValues::rec_format, 2},
                     ReadCase{"Details", "UpdSnDelay", "0x10", &SetupValues::upd_sn_delay, 1000},
-                    ReadCase{"Details", "AmMin", " -12 ", &SetupValues::am_min, -12}));
+                    ReadCase{"Details", "AmMin", " -12 ", &SetupValues::am_min, -12},
+                    ReadCase{"Details", "OscDelay", "900", &SetupValues::osc_delay, 500},
+                    ReadCase{"Details", "FadeDelay", "1", &SetupValues::fade_delay, 5},
+                    // The weight range must not be left empty.
+                    ReadCase{"Details", "AmMin", "12", &SetupValues::am_min, -24},
+                    ReadCase{"Details", "AmMin", "11", &SetupValues::am_min, 11},
+                    ReadCase{"Details", "AMixSource", "7", &SetupValues::amix_source, 0},
+                    ReadCase{"Details", "AMixSource", "-1", &SetupValues::amix_source, 0},
+                    ReadCase{"Details", "AMixSource", "2", &SetupValues::amix_source, 2},
+                    // Colours keep their low 24 bits.
+                    ReadCase{"Details", "BkgndColor", "-16777216", &SetupValues::bkgnd_color, 0},
+                    ReadCase{"Details", "HeaderColor", "33554687", &SetupValues::header_color, 0x0000FF},
+                    ReadCase{"Custom", "CustCols", "50", &SetupValues::cust_cols, 10}));
+
+TEST(Settings, TheDefaultsInTheProgramsFolderStartFromIt) {
+  const SetupValues v = read_setup_values(SettingsReader{}, "/opt/cuebench/");
+  EXPECT_EQ(v.cmd_lst_fn, "/opt/cuebench/X-AirCmdList.csv");
+  EXPECT_EQ(v.template_dir, "/opt/cuebench/");
+  SettingsReader ini;
+  ini.set("Details", "CmdLstFn", "");
+  EXPECT_EQ(read_setup_values(ini, "/opt/cuebench/").cmd_lst_fn, "");
+}
 
 TEST(Settings, AFirstStartHasTheDefaultOfEveryKey) {
   const SetupValues v;
@@ -94,6 +115,11 @@ TEST(Settings, EveryKeyIsWrittenAndReadsBackTheSame) {
   v.form_top = 2000;
   v.form_height = 600;
   v.form_width = 800;
+  v.pu_left = -5;
+  v.pu_top = 300;
+  v.pu_height = 200;
+  v.pu_width = 400;
+  v.pu_min = true;
   v.ip = "10.0.0.7";
   v.port = "10023";
   v.search = false;
@@ -110,16 +136,28 @@ TEST(Settings, EveryKeyIsWrittenAndReadsBackTheSame) {
   v.show_header = false;
   v.real_values = true;
   v.new_fade = false;
+  v.pwd = "pbkdf2-sha256$1$c2FsdA==$a2V5";
   v.app_title = "Show, night = two";
   v.osc_delay = 500;
   v.upd_sn_delay = 0;
   v.upd_tid_delay = 15000;
   v.fade_delay = 5;
   v.rec_format = 2;
+  v.amix_source = 1;
   v.am_min = -12;
+  v.cust_width = 200;
+  v.cust_height = 20;
+  v.cust_rows = 3;
+  v.cust_cols = 4;
+  v.cust_title = "Band [A]";
+  v.adv_button = true;
   v.min_tb = 2000;
+  v.popup_font_size = 24;
+  v.scene_dir = "/my shows/scenes";
   v.tidbit_dir = "/my shows/tidbits";
+  v.template_dir = "/my shows/templates/";
   v.def_cab_fn = "/my shows/Show.cot";
+  v.cust_btn_lst_fn = "/my shows/Band.cbl";
   v.header_color = 0x123456;
   v.bkgnd_color = 0x010203;
   v.bkgnd_color1 = 0x7F7F7F;
@@ -128,6 +166,9 @@ TEST(Settings, EveryKeyIsWrittenAndReadsBackTheSame) {
   v.font_size = 100;
   v.show_hint = false;
   v.send_to_osc = false;
+  v.disp_popup = false;
+  v.send_all_am = true;
+  v.cmd_lst_fn = "/my shows/X32CmdList.csv";
   ASSERT_NE(v, SetupValues{});
 
   SettingsReader store;

@@ -74,8 +74,9 @@ TEST_F(SetupPageTest, TheColorSettingsReachTheHeaderAndThePages) {
   for (const char* name : {"TestMemo", "RetCmdText", "RetTypeText", "RetValueText"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(child<QWidget>(name)->palette().color(QPalette::Base), blue);
-    EXPECT_EQ(child<QWidget>(name)->palette().color(QPalette::Text), grey);
   }
+  // Of the non-edit controls, only the log takes the font colour.
+  EXPECT_EQ(child<QWidget>("TestMemo")->palette().color(QPalette::Text), grey);
   EXPECT_EQ(child<StringGrid>("TidbitsStringGrid")->palette().color(QPalette::AlternateBase), QColor(255, 255, 0));
 }
 

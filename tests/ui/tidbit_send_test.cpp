@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
@@ -348,6 +349,22 @@ TEST_F(Popup, SKeepsTheGeometryAndEscCloses) {
   // The next pop-up opens where the last one was kept.
   dialogs.modal_runs = 0;
   open([&](PUFORM& p) { EXPECT_EQ(p.size(), QSize(300, 200)); });
+}
+
+TEST_F(Popup, SWritesTheFourPopupKeysAndLeavesEveryOtherLine) {
+  const std::string before = "; mine\n[Details]\nIP=10.0.0.7\nShowHint=0\n\n[Popup]\nFormTop=1\nOdd=x\n";
+  std::filesystem::create_directories(path("config"));
+  ASSERT_TRUE(write_whole_file(place.path, before));
+  open([&](PUFORM& p) {
+    p.move(150, 160);
+    p.resize(300, 200);
+    QCoreApplication::processEvents();
+    QTest::keyClick(&p, Qt::Key_S);
+    const std::string left = std::to_string(p.x()), top = std::to_string(p.y());
+    EXPECT_EQ(read(place.path), "; mine\n[Details]\nIP=10.0.0.7\nShowHint=0\n\n[Popup]\nFormTop=" + top +
+                                    "\nOdd=x\nFormLeft=" + left + "\nFormHeight=200\nFormWidth=300\n");
+  });
+  EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Defaults have been saved in " + place.path});
 }
 
 TEST_F(Popup, MinimizesTheMainWindowWhileOpen) {

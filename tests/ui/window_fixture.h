@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -68,6 +69,29 @@ public:
     return a;
   }
 
+  struct PasswordRequest {
+    std::string caption, prompt;
+  };
+  std::vector<PasswordRequest> passwords;
+  std::deque<QString> password_answers; // empty queue: cancelled
+  QString password_box(QWidget*, const QString& caption, const QString& prompt) override {
+    passwords.push_back({ustr(caption), ustr(prompt)});
+    if (password_answers.empty()) return {};
+    QString a = password_answers.front();
+    password_answers.pop_front();
+    return a;
+  }
+
+  std::vector<QColor> color_presets;
+  std::deque<QColor> color_answers; // empty queue: cancelled, the preset stands
+  QColor choose_color(QWidget*, const QColor& preset) override {
+    color_presets.push_back(preset);
+    if (color_answers.empty()) return preset;
+    QColor a = color_answers.front();
+    color_answers.pop_front();
+    return a;
+  }
+
   // A modal dialog is shown without a loop of its own: on_modal works it (keys,
   // clicks) and the dialog is then closed as by its close box, unless it closed itself.
   std::function<void(QDialog&)> on_modal;
@@ -100,14 +124,26 @@ protected:
     set_dialogs(&dialogs);
     ASSERT_TRUE(dir.isValid());
     settings.set("Details", "TidbitDir", ustr(dir.path()));
+    // Save Setup and the pop-up's S key write here, never into the user's own file.
+    place.path = path("config/cuebench.ini");
   }
   void TearDown() override {
     form_.reset();
     set_dialogs(nullptr);
   }
 
+  // The window made from what the settings file at place holds, as at a real start.
+  TForm1& form_from_file() {
+    settings = read_settings_file(place);
+    return form();
+  }
+  // Closes the window and starts a new one from the settings file, as a restart would.
+  TForm1& restart_from_file() {
+    form_.reset();
+    return form_from_file();
+  }
   TForm1& form() {
-    if (!form_) form_ = std::make_unique<TForm1>(settings);
+    if (!form_) form_ = std::make_unique<TForm1>(settings, place);
     return *form_;
   }
   template <class T>
@@ -131,6 +167,7 @@ protected:
   FakeDialogs dialogs;
   QTemporaryDir dir;
   SettingsReader settings;
+  SettingsPlace place;
 
 private:
   std::unique_ptr<TForm1> form_;

@@ -175,6 +175,9 @@ bool AmixSummaryPage::send_all() const { return SendAllAMCheckbox->isChecked(); 
 void AmixSummaryPage::set_send_all(bool on) { SendAllAMCheckbox->setChecked(on); }
 
 int AmixSummaryPage::source() const { return SourceComboBox->currentIndex(); }
+void AmixSummaryPage::set_source(int index) {
+  SourceComboBox->setCurrentIndex(index >= 0 && index < SourceComboBox->count() ? index : SOURCE_XAIR);
+}
 
 void AmixSummaryPage::OSCSENDRECD() {
   if (TYPESTR == "i") SVALUE = int_to_str(IVALUE);

@@ -100,6 +100,10 @@ public:
   void set_locked(int item, bool on);
   bool send_all() const;
   void set_send_all(bool on);
+  // The source/destination selector's entry (SOURCE_XAIR, ...); another index selects
+  // "X-Air". A change runs its handler.
+  int source() const;
+  void set_source(int index);
 
 signals:
   // The edited values changed here: the AutoMix tab shows them again.
@@ -115,7 +119,6 @@ private:
   bool query(const std::string& address);
   void send_int(const std::string& address, int32_t value);
   void show_weight(int row);
-  int source() const;
 
   StringGrid* aMixStringGrid;
   CheckGroup* Enable1CheckGroup;

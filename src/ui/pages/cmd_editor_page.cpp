@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "link/text_files.h"
-#include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/pages/setup_page.h"
@@ -196,11 +195,6 @@ void CmdEditorPage::Timer1StartTimer() { SaveLabel->show(); }
 void CmdEditorPage::Timer1Timer() {
   SaveLabel->hide();
   Timer1->stop();
-}
-
-void CmdEditorPage::apply_colors(const WindowColors& colors) {
-  set_colors(FindEditBtn, colors.edit, colors.font);
-  OscCmdStringGrid->set_colors(colors.edit, colors.alternate, colors.font);
 }
 
 } // namespace cuebench

@@ -17,7 +17,6 @@ namespace cuebench {
 
 class SetupPage;
 class StringGrid;
-struct WindowColors;
 
 class CmdEditorPage : public Page {
   Q_OBJECT
@@ -44,7 +43,6 @@ public:
 
   // The titles and rows as the table holds them.
   CommandList command_list() const;
-  void apply_colors(const WindowColors& colors);
 
 signals:
   // The table changed: rows added, removed, moved, sorted, loaded or edited.

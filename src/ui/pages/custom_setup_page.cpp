@@ -18,6 +18,7 @@
 #include "link/text_files.h"
 #include "ui/dialogs.h"
 #include "ui/qt_strings.h"
+#include "ui/settings.h"
 #include "ui/string_grid.h"
 
 namespace cuebench {
@@ -159,6 +160,24 @@ void CustomSetupPage::shape_entries() {
     for (int column : {ENTRY_ROW_COL, ENTRY_COL_COL})
       if (QTableWidgetItem* it = g->item(k - 1, column - 1)) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
   }
+}
+
+void CustomSetupPage::apply_layout(const SetupValues& v) {
+  CustWidthSpinEdit->setValue(v.cust_width);
+  CustHeightSpinEdit->setValue(v.cust_height);
+  CustRowsSpinEdit->setValue(v.cust_rows);
+  CustColsSpinEdit->setValue(v.cust_cols);
+  CustBtnTitleEdit->setText(qstr(v.cust_title));
+  AdvBtnCheckBox->setChecked(v.adv_button);
+}
+
+void CustomSetupPage::store_layout(SetupValues& v) const {
+  v.cust_width = button_width();
+  v.cust_height = button_height();
+  v.cust_rows = rows();
+  v.cust_cols = cols();
+  v.cust_title = ustr(title());
+  v.adv_button = advance();
 }
 
 bool CustomSetupPage::LOADCUSTOMBUTTONSLIST(const std::string& path) {

@@ -18,6 +18,7 @@ class QSpinBox;
 namespace cuebench {
 
 class StringGrid;
+struct SetupValues;
 
 // Columns of the entry table.
 inline constexpr int ENTRY_ROW_COL = 1;
@@ -50,6 +51,11 @@ public:
   // The entry table gets Rows × Cols entry rows, their Row and Col cells numbered in
   // row-major order. Captions and commands stay in their table rows.
   void shape_entries();
+
+  // The layout keys of the settings: the controls take them (the spin edits clamp,
+  // their change handlers run), and give them back for Save Setup.
+  void apply_layout(const SetupValues& v);
+  void store_layout(SetupValues& v) const;
 
   // Reads a layout file into the controls and the entry table; a file that cannot be
   // read or is refused changes nothing (a message says why). False then.

@@ -25,7 +25,6 @@
 #include "link/osctxrx.h"
 #include "link/osc_text_line.h"
 #include "link/udp_component.h"
-#include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/message_log.h"
@@ -166,15 +165,6 @@ void TestingPage::add_log_line(const std::string& line) { TestMemo->appendPlainT
 void TestingPage::take_messages() { move_messages_into(*TestMemo); }
 
 void TestingPage::clear_log() { TestMemo->clear(); }
-
-void TestingPage::apply_colors(const WindowColors& colors) {
-  for (QWidget* w : {static_cast<QWidget*>(TestMemo), static_cast<QWidget*>(RetCmdText),
-                     static_cast<QWidget*>(RetTypeText), static_cast<QWidget*>(RetValueText)})
-    set_colors(w, colors.non_edit, colors.font);
-  for (QWidget* w : {static_cast<QWidget*>(CommandEdit), static_cast<QWidget*>(TypeEdit),
-                     static_cast<QWidget*>(ValueEdit)})
-    set_colors(w, colors.edit, colors.font);
-}
 
 void TestingPage::set_memo_font_size(int size) {
   QFont f = TestMemo->font();

@@ -19,7 +19,6 @@ class QPushButton;
 namespace cuebench {
 
 class RadioGroup;
-struct WindowColors;
 
 class TestingPage : public Page {
   Q_OBJECT
@@ -33,7 +32,6 @@ public:
   // Moves the engine's message list into the log.
   void take_messages();
   void clear_log();
-  void apply_colors(const WindowColors& colors);
   void set_memo_font_size(int size);
 
   // The command list's rows: their addresses become the address box's items, and a

@@ -35,7 +35,6 @@
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
 #include "link/text_files.h"
-#include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/pages/setup_page.h"
 #include "ui/popup_form.h"
@@ -794,12 +793,6 @@ void TidbitsPage::DelToolBtnClick() {
   const int next = std::min(s, TidbitsStringGrid->data_rows());
   TidbitsStringGrid->set_current_row(next);
   hand_row_to_editor(0, next);
-}
-
-void TidbitsPage::apply_colors(const WindowColors& colors) {
-  for (QWidget* w : {static_cast<QWidget*>(TidbitMemo), static_cast<QWidget*>(FindEdit), static_cast<QWidget*>(ReplEdit)})
-    set_colors(w, colors.edit, colors.font);
-  TidbitsStringGrid->set_colors(colors.edit, colors.alternate, colors.font);
 }
 
 void TidbitsPage::set_memo_font_size(int size) {

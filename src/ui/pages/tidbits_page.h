@@ -23,7 +23,6 @@ namespace cuebench {
 
 class SetupPage;
 class StringGrid;
-struct WindowColors;
 
 // Columns of the tidbit list.
 inline constexpr int SECTION_COL = 1;
@@ -130,7 +129,6 @@ public:
   // The file the editor's text came from (empty: none).
   const std::string& editor_path() const { return editor_path_; }
 
-  void apply_colors(const WindowColors& colors);
   void set_memo_font_size(int size);
 
 signals:
