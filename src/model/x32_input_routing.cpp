@@ -251,7 +251,13 @@ void aux_rule(const std::string& line) {
   if (TRIMSTR(w4, 2) == "in") {
     COMMANDSTR = "/config/routing/IN/AUX";
     step_within(LAST_AUX_IN_SOURCE);
-    if (STYPE == "S") X32ROUTAUXPROCESS(replace_all_nocase(line, " " + w4 + " ", " "));
+    // Only word 4 itself goes: removing every " in " would break the " user in " of
+    // "aux in user in 1-6", which then named no source.
+    if (STYPE == "S") {
+      const size_t at = word_offset(line, 4);
+      const size_t end = line.find(' ', at);
+      X32ROUTAUXPROCESS(line.substr(0, at - 1) + (end == std::string::npos ? "" : line.substr(end)));
+    }
     return;
   }
   X32ROUTOUTPROCESS(replace_all_nocase(line, " aux out ", " aux "), "/outputs/aux/");

@@ -364,6 +364,7 @@ TEST(X32Routing, InputBlocks) {
       {"set routing auxin local 1-4", {"/config/routing/IN/AUX ,i 2"}},
       {"set routing aux in aes50 b1-2", {"/config/routing/IN/AUX ,i 7"}},
       {"set routing auxin user in 1-6", {"/config/routing/IN/AUX ,i 15"}},
+      {"set routing aux in user in 1-6", {"/config/routing/IN/AUX ,i 15"}}, // only word 4 is dropped
       {"set routing auxin aux", {"/config/routing/IN/AUX ,i 0"}},
       // A block word no rule knows: nothing, and nothing said.
       {"set routing input 9 an1-8", {}},
