@@ -256,9 +256,11 @@ TEST_F(SenderTest, SendingOffPutsNothingOnTheWire) {
   ASSERT_TRUE(STRTOOSC("/ch/01/mix/on ,t"));
   OSCSENDMSG();
   EXPECT_EQ(OSCCOMMANDSTR, "/ch/01/mix/on\0\0\0,i\0\0\0\0\0\x01"s); // built from the zeroed value
+  EXPECTEDCMD = "/before";
   ASSERT_TRUE(STRTOOSC("/ch/01/mix/fader ,f 0.5"));
   OSCSENDMSG();
   EXPECT_EQ(OSCCOMMANDSTR, "/ch/01/mix/fader\0\0\0\0,f\0\0\x3F\0\0\0"s);
+  EXPECT_EQ(EXPECTEDCMD, "/before"); // nothing went out, so no reply is awaited
   EXPECT_FALSE(console.wait_for(1, 100));
   EXPECT_TRUE(MESSAGESSL.empty());
 }
