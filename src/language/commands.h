@@ -1,6 +1,4 @@
 // The command routines that the interpreter dispatches to, one per verb.
-// Routines whose subsystems are not built yet live in pending_commands.cpp and
-// report that they are not available; each is replaced there when it arrives.
 #pragma once
 
 #include <string>
