@@ -112,6 +112,10 @@ TEST_F(TriggerTest, SetAndReport) {
   EXPECT_EQ(c.TIDBIT, "set ch 1 name \"Vox\"");
   EXPECT_EQ(report("get countdown 2", "2"), "Countdown 2 at 12:5:0:0-2024:5:17 once, do set ch 1 name \"Vox\"");
 
+  // The filler words go only outside the quoted command, so a name in it keeps them.
+  TRIGGERCHG("set trigger 4 10:00:00 once \"set ch 1 name 'Song for you' do 'To go'\"", "4", "S");
+  EXPECT_EQ(trigger_slot(4)->TIDBIT, "set ch 1 name \"Song for you\" do \"To go\"");
+
   // A set without a time empties the slot.
   TRIGGERCHG("set trigger 1", "1", "S");
   EXPECT_EQ(report("get trigger 1", "1"), "Trigger 1 at 0:0:0:0-1899:12:30 once, do ");

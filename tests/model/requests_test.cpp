@@ -68,6 +68,8 @@ TEST(Requests, X32) {
       {"set ch 1 mono send on off", {"/ch/01/mix/mono ,i 0"}},
       {"set ch 1 mono send level -10", {"/ch/01/mix/mlevel ,f 0.5"}},
       {"set ch 5 name \"Lead Vox\"", {"/ch/05/config/name ,s Lead Vox"}},
+      // The filler word " slot " is dropped only outside a quoted name.
+      {"set ch 5 name \"Kick slot 2\"", {"/ch/05/config/name ,s Kick slot 2"}},
       {"set ch 4 icon off", {"/ch/04/config/icon ,i 1"}},
       {"set ch 4 icon 12", {"/ch/04/config/icon ,i 12"}},
       {"set ch 4 icon abc", {}},
