@@ -304,8 +304,30 @@ TEST_F(ChatTest, AnExportIsFramedByItsPatienceLines) {
   show_chat();
   console();
   enter("export scene 1 show.scn");
+  // The export's own messages follow the frame.
   EXPECT_EQ(chat(), (Lines{"Sent  export scene 1 show.scn", "Patience, exporting will take a few minutes.",
-                           "ran export scene 1 show.scn", "Export completed."}));
+                           "Export completed.", "ran export scene 1 show.scn"}));
+}
+
+TEST_F(ChatTest, OnlyALineThatRunsArmsTheEchoOfTheNextReply) {
+  show_chat();
+  console();
+  const struct {
+    const char* line;
+    bool armed;
+  } cases[] = {
+      {"get version", false}, {"set mixer XR16", false}, {"clear bottom", false}, {"mute ch 1", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    CHATMODE = false;
+    enter(c.line);
+    EXPECT_EQ(CHATMODE, c.armed);
+  }
+  UDPCONNECTED = false;
+  CHATMODE = false;
+  enter("mute ch 2"); // reported as not connected, not run
+  EXPECT_FALSE(CHATMODE);
 }
 
 TEST_F(ChatTest, DueTriggersRunFirstOnlyWhileConnected) {

@@ -215,16 +215,15 @@ void ChatPage::run_line(const std::string& typed) {
       } else if (w1k == "expo") {
         add_chat_line("Patience, exporting will take a few minutes.");
         run_tidbit_command(line);
-        move_messages_into(*InMemo);
         add_chat_line("Export completed.");
       } else {
         run_tidbit_command(line);
       }
     }
     move_messages_into(*InMemo);
+    // The next reply is echoed here again.
+    CHATMODE = true;
   }
-  // The next reply is echoed here again.
-  CHATMODE = true;
 }
 
 } // namespace cuebench
