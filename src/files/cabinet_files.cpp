@@ -12,9 +12,8 @@ namespace cuebench {
 namespace {
 
 std::string analysis_field(const std::string& text) {
-  // Inner quotes are doubled, so the analysis stays a comma-separated file that any
-  // reader splits where it was written.
-  return "\"" + replace_all(text, "\"", "\"\"") + "\"";
+  // Inner quotes are kept as they stand: the analysis shows the lines as written.
+  return "\"" + text + "\"";
 }
 
 } // namespace

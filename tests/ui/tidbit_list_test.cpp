@@ -274,7 +274,7 @@ TEST_F(TidbitList, SaveCabChoosesTheFormatByTheExactExtension) {
 
 TEST_F(TidbitList, TheAnalysisListsEveryRawOscLineWithItsTidbits) {
   fill(1, "", "One", tidbit("one.tid", "One", "/ch/01/mix/on ,i 1\nmute ch 1\n/ch/01/mix/on ,i 1\n/b/x ,s \"a b\"\n"));
-  fill(2, "", "Two", tidbit("two.tid", "Two", "/ch/01/mix/on ,i 1\n/A/y\n"));
+  fill(2, "", "Old title", tidbit("two.tid", "Two", "/ch/01/mix/on ,i 1\n/A/y\n")); // the file's title counts
   fill(3, "", "Three", path("gone.tid"));
   write("first.tid", "/first/line/is/the/header\n/c\n");
   fill(4, "", "Four", path("first.tid"));
@@ -282,12 +282,15 @@ TEST_F(TidbitList, TheAnalysisListsEveryRawOscLineWithItsTidbits) {
   page().EXPORTTOCSV(out);
   EXPECT_EQ(read(out),
             "\"/A/y\",\"Two\"\n"
-            "\"/b/x ,s \"\"a b\"\"\",\"One\"\n"
-            "\"/c\",\"Four\"\n"
+            "\"/b/x ,s \"a b\"\",\"One\"\n" // inner quotes unchanged
+            "\"/c\",\"\"\n" // a file without a header has no title
             "\"/ch/01/mix/on ,i 1\",\"One\",\"One\",\"Two\"\n");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], "Tidbit file " + path("gone.tid") + " does not exist");
   EXPECT_EQ(grid().current_row(), 1);
+  EXPECT_EQ(cell(2, TIDBIT_COL), "Two"); // as loading row 2 gives it
+  EXPECT_EQ(cell(3, TIDBIT_COL), "Three"); // no file, so nothing loaded
+  EXPECT_EQ(cell(4, TIDBIT_COL), "");
 }
 
 } // namespace

@@ -690,6 +690,14 @@ void TidbitsPage::EXPORTTOCSV(const std::string& path) {
   const int before = selected_row();
   TidbitsStringGrid->set_current_row(1);
   hand_row_to_editor(before, 1);
+  // Each row is loaded in turn for the analysis, so each gets its file's title, as a
+  // selection gives it; the analysis names the tidbits by those titles.
+  for (int r = 1; r <= row_count(); ++r) {
+    std::string data;
+    const std::string f = filename(r);
+    if (!f.empty() && file_exists(f) && read_whole_file(f, data))
+      TidbitsStringGrid->set_cell(r, TIDBIT_COL, qstr(tidbit_title(first_line(text_lines(data)))));
+  }
   std::vector<std::string> problems;
   const std::string text = command_analysis(cabinet_rows(), problems);
   std::string error;
