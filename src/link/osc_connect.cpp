@@ -21,16 +21,21 @@ uint16_t port_number(const std::string& port) {
 
 std::string identity_query(const std::string& port) { return port == "2223" ? "/?" : "/info"; }
 
+bool identity_reply_found(const std::string& port, const std::string& address) {
+  // The first five characters: "/info..." for most consoles, exactly "/*" for the Wing.
+  return address.substr(0, 5) == (port == "2223" ? "/*" : "/info");
+}
+
 std::string OSCSEARCH(const std::string& port) {
-  const uint16_t number = port_number(port);
+  // A search always starts disconnected, also when its port text then proves bad.
   OSCCLEARVALUES();
   UDPCONNECTED = false;
   COMMANDSTR = identity_query(port);
   TYPESTR.clear();
+  const uint16_t number = port_number(port);
   if (!LUDP || !LUDP->Connect(BROADCASTADDR, number, /*search=*/true)) return {};
   OSCSENDMSG();
-  const std::string expected = port == "2223" ? "/*" : "/info";
-  if (UDPCONNECTED && COMMANDSTR.substr(0, 5) == expected) return LUDP->PeerAddress();
+  if (UDPCONNECTED && identity_reply_found(port, COMMANDSTR)) return LUDP->PeerAddress();
   return {};
 }
 

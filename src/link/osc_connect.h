@@ -18,5 +18,7 @@ void OSCDISCONNECT();
 
 // "/?" for the Wing port "2223", "/info" for every other.
 std::string identity_query(const std::string& port);
+// True when a reply with this address marks a found console on port.
+bool identity_reply_found(const std::string& port, const std::string& address);
 
 } // namespace cuebench

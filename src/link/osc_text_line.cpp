@@ -56,9 +56,9 @@ bool STRTOOSC(std::string_view input) {
       const std::string w1 = GETWORD(1, rest), w2 = GETWORD(2, rest);
       int32_t a = 0, b = 0;
       if (try_str_to_int(w2, b)) {
+        TMAX = b; // kept when the first word then fails, like every field set before a failure
         if (!try_str_to_int(w1, a)) return false;
         TMIN = a;
-        TMAX = b;
         return true;
       }
       TMIN = 0;

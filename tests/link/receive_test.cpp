@@ -342,6 +342,31 @@ TEST(Connect, WingSearchNeedsTheStarReply) {
   EXPECT_EQ(identity_query("10023"), "/info");
 }
 
+TEST(Connect, WhichReplyMarksAFoundConsole) {
+  struct Case {
+    const char* port;
+    const char* address;
+    bool found;
+  };
+  const Case cases[] = {
+      {"2223", "/*", true},       {"2223", "/", false},      {"2223", "/*x", false},
+      {"2223", "/info", false},   {"10023", "/info", true},  {"10024", "/infox", true},
+      {"10023", "/inf", false},   {"10023", "/*", false},    {"10023", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.port) + " " + c.address);
+    EXPECT_EQ(identity_reply_found(c.port, c.address), c.found);
+  }
+}
+
+TEST(Connect, SearchWithABadPortStillStartsDisconnected) {
+  UDPCONNECTED = true;
+  COMMANDSTR = "/old";
+  EXPECT_THROW(OSCSEARCH("x10023"), EConvertError);
+  EXPECT_FALSE(UDPCONNECTED);
+  EXPECT_EQ(COMMANDSTR, "/info");
+}
+
 // Only the console's own datagrams count; a stranger changes nothing.
 TEST(Connect, DatagramsFromOthersAreDropped) {
   test::FakeConsole console;

@@ -329,6 +329,17 @@ TEST_F(SenderTest, SendAndReceiveAsATextLine) {
   EXPECT_EQ(OSCSNDREC("/ch/01/mix/on ,i x"), "");
 }
 
+// Simplified Wing replies are shown as a string line, whatever the reply's own type.
+TEST_F(SenderTest, SuspendedWingRepliesReadAsStrings) {
+  console.set_value("/ch/01/mix/fader", {arg_f(0.75f)});
+  SUSPENDMULTI = true;
+  FAMSTR = "X32";
+  EXPECT_EQ(OSCSNDREC("/ch/01/mix/fader").substr(0, 20), "/ch/01/mix/fader ,f ");
+  FAMSTR = "Wing";
+  EXPECT_EQ(OSCSNDREC("/ch/01/mix/fader").substr(0, 20), "/ch/01/mix/fader ,s ");
+  EXPECT_EQ(OSCSNDREC("/ch/01/mix/on ,i x"), "");
+}
+
 TEST(Delay, BoundedToSixteenBits) {
   std::vector<int64_t> waits;
   set_sleeper([&](int64_t ms) { waits.push_back(ms); });

@@ -67,15 +67,16 @@ TEST(TextLine, SteppingRanges) {
       {"/fx/1/type ,t 60", true, 0, 60},
       {"/x ,t 2 5", true, 2, 5},
       {"/x ,t abc", true, 0, 1},
-      {"/x ,t a 5", false, 0, 1},
+      // The second word is taken before the first one fails.
+      {"/x ,t a 5", false, 0, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(STRTOOSC(c.line), c.ok);
     EXPECT_EQ(TYPESTR, "t");
+    EXPECT_EQ(TMAX, c.tmax);
     if (c.ok) {
       EXPECT_EQ(TMIN, c.tmin);
-      EXPECT_EQ(TMAX, c.tmax);
     }
   }
 }
