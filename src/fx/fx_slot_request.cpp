@@ -33,19 +33,11 @@ bool holds(const Range& range, std::string_view word) {
 }
 
 // A get, a store and a change only read the parameter: the address is all they need.
-bool reads_only() { return STYPE == "G" || STYPE == "O" || STYPE == "C"; }
-bool steps() { return STYPE == "T" || STYPE == "I" || STYPE == "D"; }
-
-void refuse() {
-  add_message("Incorrect value");
-  CONVOK = false;
-}
-
 void apply_fx_list(const RequestRow& row, const RequestWords& words, const std::string& address) {
   const FxList* list = find_fx_list(row.list);
   if (!list) return;
   COMMANDSTR = address;
-  if (reads_only()) return;
+  if (is_read_request()) return;
   if (list->set_only && STYPE != "S") {
     // A toggle or step walks the list's own positions.
     int32_t last = 0;
@@ -55,14 +47,14 @@ void apply_fx_list(const RequestRow& row, const RequestWords& words, const std::
     return;
   }
   const int32_t position = fx_list_position(*list, words);
-  if (position < 0) return refuse(); // sending the first entry instead would change the effect
+  if (position < 0) return refuse_value(); // sending the first entry instead would change the effect
   TYPESTR = "i";
   IVALUE = position;
 }
 
 void choose_style(int32_t slot, const std::string& slot_text, const FxRequestLine& line) {
   COMMANDSTR = "/fx/" + slot_text + "/type";
-  if (steps()) {
+  if (is_step_request()) {
     // A toggle or step walks the slot's own table of types.
     TMIN = 0;
     TMAX = slot > 4 ? static_cast<int32_t>(FXTYPE2.size()) - 1 : FX_CATALOGUE_SIZE - 1;
@@ -71,7 +63,7 @@ void choose_style(int32_t slot, const std::string& slot_text, const FxRequestLin
   if (STYPE != "S") return;
   const int32_t type = fx_style_type(slot, line.after[0], line.after[1], line.after[2]);
   // An unknown style must not load the first type over the effect in the slot.
-  if (type < 0) return refuse();
+  if (type < 0) return refuse_value();
   TYPESTR = "i";
   IVALUE = type;
 }
@@ -146,7 +138,7 @@ void apply_fx_row(const RequestRow& row, const RequestWords& words, const std::s
       // Clamped and stepped in real units like any range: an integer step or an
       // unclamped position would put a wrong value on a float parameter.
       if (STYPE == "T") break;
-      if (!reads_only()) str_to_float(value); // a word that is no number is the run time's conversion error
+      if (!is_read_request()) str_to_float(value); // a word that is no number is the run time's conversion error
       LIN2OSCCHG(row.low, row.high, value, address);
       break;
     case Conversion::on_from_word:
@@ -154,7 +146,7 @@ void apply_fx_row(const RequestRow& row, const RequestWords& words, const std::s
       if (STYPE == "S") {
         TYPESTR = "i";
         IVALUE = TRIMSTR(value, 2) == "on" ? 1 : 0;
-      } else if (steps()) {
+      } else if (is_step_request()) {
         // A toggle or step flips the switch; the word it would read is the parameter's.
         TMIN = 0;
         TMAX = 1;

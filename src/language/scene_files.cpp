@@ -15,13 +15,6 @@ namespace cuebench {
 
 namespace {
 
-// Each filler word, in order, becomes a single space; quoted names keep theirs.
-std::string without_fillers(std::string line, std::initializer_list<std::string_view> fillers) {
-  for (std::string_view filler : fillers)
-    line = outside_quotes(line, [&](const std::string& part) { return replace_all_nocase(part, filler, " "); });
-  return line;
-}
-
 // The name of a scene file without folders, up to its first ".".
 std::string scene_name_of(const std::string& path) {
   const std::string name = file_name_of(path);
@@ -101,7 +94,7 @@ std::optional<std::string> snippet_line(const std::string& tidbit_line) {
 }
 
 void EXPORTCMD(const std::string& input) {
-  const std::string line = without_fillers(input, {" file ", " with ", " name ", " note ", " notes ", " using "});
+  const std::string line = blank_words_outside_quotes(input, {" file ", " with ", " name ", " note ", " notes ", " using "});
   const std::string out = UNQUOTESTR(GETWORD(3, line));
   if (out.empty()) return;
   const std::optional<ExportPlan> plan = plan_export(line, out);
@@ -140,7 +133,7 @@ void EXPORTCMD(const std::string& input) {
 }
 
 void IMPORTCMD(const std::string& input) {
-  const std::string line = without_fillers(input, {" scene ", " snippet ", " file "});
+  const std::string line = blank_words_outside_quotes(input, {" scene ", " snippet ", " file "});
   const std::string path = find_program_file(UNQUOTESTR(GETWORD(2, line)));
   StringList lines;
   if (path.empty() || !read_lines(path, lines)) return;

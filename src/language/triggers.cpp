@@ -236,11 +236,7 @@ std::string TIMEDATESTR(TDateTime value, const std::string& mode) {
 void TRIGGERCHG(const std::string& line, const std::string& slot, const std::string& op) {
   const TDateTime now = Now();
   // The quoted command keeps its words: a name in it may hold "for" or "to".
-  const std::string s = outside_quotes(line, [](const std::string& part) {
-    std::string p = replace_all_nocase(part, " for ", " ");
-    p = replace_all_nocase(p, " to ", " ");
-    return replace_all_nocase(p, " do ", " ");
-  });
+  const std::string s = blank_words_outside_quotes(line, {" for ", " to ", " do "});
   const std::string w2 = lower_str(GETWORD(2, s));
   const char k = w2.empty() ? 't' : w2[0];
   const int32_t n = str_to_int(slot);

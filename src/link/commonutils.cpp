@@ -247,6 +247,13 @@ std::string replace_all(std::string_view s, std::string_view what, std::string_v
                       [](std::string_view hay, std::string_view needle, size_t from) { return hay.find(needle, from); });
 }
 
+std::string blank_words_outside_quotes(const std::string& line, std::initializer_list<std::string_view> words) {
+  return outside_quotes(line, [&](std::string part) {
+    for (std::string_view w : words) part = replace_all_nocase(part, w, " ");
+    return part;
+  });
+}
+
 std::string trim_str(std::string_view s) {
   size_t b = 0, e = s.size();
   while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -103,5 +104,9 @@ std::string outside_quotes(const std::string& line, Edit edit) {
   }
   return out;
 }
+
+// Each filler word in turn, matched without case, becomes a single blank outside
+// double quotes.
+std::string blank_words_outside_quotes(const std::string& line, std::initializer_list<std::string_view> words);
 
 } // namespace cuebench

@@ -33,6 +33,11 @@ bool read_current_value(std::string address) {
   return false;
 }
 
+void refuse_value() {
+  add_message("Incorrect value");
+  CONVOK = false;
+}
+
 namespace {
 
 // A value word that does not convert: one the user meant as a number (nan, inf, a
@@ -42,8 +47,7 @@ namespace {
 bool refuse_unusable_number(const std::string& value) {
   if (STYPE != "S" && STYPE != "I" && STYPE != "D") return false;
   if (value.empty() || (!looks_like_number(value) && is_utf8(value))) return false;
-  add_message("Incorrect value");
-  CONVOK = false;
+  refuse_value();
   return true;
 }
 
@@ -131,10 +135,7 @@ void OFFONCHG(std::string kind, std::string word, std::string address) {
     const std::string w = lower_str(word);
     if (w.empty() || w == "on") IVALUE = mute ? 0 : 1;
     else if (w == "off") IVALUE = mute ? 1 : 0;
-    else {
-      add_message("Incorrect value");
-      CONVOK = false;
-    }
+    else refuse_value();
   } else if (STYPE == "O" || STYPE == "G" || STYPE == "C") {
     TYPESTR.clear();
   }
@@ -148,11 +149,7 @@ void GROUPCHG(std::string word, std::string group, std::string address) {
     bool set = TRIMSTR(word, 3) != "off";
     const int32_t g = str_to_int(group);
     // A console bitmap has 32 bits at most; other group numbers name no group.
-    if (g < 1 || g > 32) {
-      add_message("Incorrect value");
-      CONVOK = false;
-      return;
-    }
+    if (g < 1 || g > 32) return refuse_value();
     if (!read_current_value(address)) return;
     COMMANDSTR = address;
     const auto old = static_cast<uint32_t>(IVALUE);

@@ -31,4 +31,7 @@ inline bool is_read_request() { return STYPE == "G" || STYPE == "O" || STYPE == 
 // false, an error line) rather than computed from a made-up zero.
 bool read_current_value(std::string address);
 
+// A value word that names nothing: "Incorrect value", and the request sends nothing.
+void refuse_value();
+
 } // namespace cuebench

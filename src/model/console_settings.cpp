@@ -107,19 +107,12 @@ void global_setting(std::span<const GlobalSetting> table, const std::string& lin
   }
 }
 
-std::string replace_outside_quotes(const std::string& line, std::initializer_list<std::string_view> words) {
-  return outside_quotes(line, [&](std::string part) {
-    for (std::string_view w : words) part = replace_all_nocase(part, w, " ");
-    return part;
-  });
-}
-
 } // namespace
 
 void X32GLOBALCONFIGPROCESS(const std::string& input) {
   processor_frame();
   const std::string line =
-      replace_outside_quotes(STRIPCMDSTR(input), {" prefs ", " preferences ", " system ", " over "});
+      blank_words_outside_quotes(STRIPCMDSTR(input), {" prefs ", " preferences ", " system ", " over "});
   global_setting(X32_GLOBAL_SETTINGS, line);
 }
 

@@ -10,6 +10,7 @@
 #include "link/number_format.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
+#include "model/change_helpers.h"
 
 namespace cuebench {
 
@@ -122,7 +123,7 @@ int32_t TEXT2ENUM(std::string_view key, std::string_view value) {
   TYPESTR.clear();
   IVALUE = 0;
   const KeyRow* row = key_row(key, COMMANDSTR);
-  if (STYPE == "T" || STYPE == "I" || STYPE == "D") {
+  if (is_step_request()) {
     TMIN = 0;
     // An empty table has no range to step through; like a missing one it keeps TMAX.
     if (row && !row->table->empty()) TMAX = static_cast<int32_t>(row->table->size()) - 1;

@@ -55,11 +55,6 @@ TimeText recorder_time(std::string_view word, int32_t& ms) {
 
 namespace {
 
-void refuse() {
-  add_message("Incorrect value");
-  CONVOK = false;
-}
-
 // A value read from the console: only get and store ask for it.
 void read_only(std::string_view address) {
   if (is_read_request()) COMMANDSTR = std::string(address);
@@ -78,7 +73,7 @@ void list_setting(std::string_view address, const RecorderList& list, const std:
       return;
     }
   }
-  refuse();
+  refuse_value();
 }
 
 void list_setting(const RecorderList& list, const std::string& word) { list_setting(list.address, list, word); }
@@ -111,7 +106,7 @@ void time_setting(const std::string& address, const std::string& word) {
   switch (recorder_time(word, ms)) {
     case TimeText::ms: INTEGER2OSCCHG(ms, address); break;
     case TimeText::not_a_time: TYPESTR.clear(); break;
-    case TimeText::too_large: refuse(); break;
+    case TimeText::too_large: refuse_value(); break;
   }
 }
 
@@ -189,11 +184,6 @@ bool apply_recorder_rows(std::span<const RecorderRow> rows, const std::string& k
     return true;
   }
   return false;
-}
-
-// A name in double quotes keeps its words.
-std::string replace_outside_quotes(const std::string& line, std::string_view word) {
-  return outside_quotes(line, [&](const std::string& part) { return replace_all_nocase(part, word, " "); });
 }
 
 struct RecorderWords {
@@ -291,14 +281,14 @@ void USBPROCESS(const std::string& input) {
   processor_frame();
   TMIN = 0;
   TMAX = 1;
-  usb_setting(recorder_words(replace_outside_quotes(STRIPCMDSTR(input), " in ")));
+  usb_setting(recorder_words(blank_words_outside_quotes(STRIPCMDSTR(input), {" in "})));
 }
 
 void XLIVEPROCESS(const std::string& input) {
   processor_frame();
   TMIN = 0;
   TMAX = 1;
-  xlive_setting(recorder_words(replace_outside_quotes(STRIPCMDSTR(input), " at ")));
+  xlive_setting(recorder_words(blank_words_outside_quotes(STRIPCMDSTR(input), {" at "})));
 }
 
 } // namespace cuebench

@@ -136,8 +136,7 @@ void GETSETCHGCMD(const std::string& input) {
     return;
   }
   // A quoted name keeps its words ("Kick slot 2").
-  const std::string line = outside_quotes(
-      STRIPCMDSTR(input), [](const std::string& part) { return replace_all_nocase(part, " slot ", " "); });
+  const std::string line = blank_words_outside_quotes(STRIPCMDSTR(input), {" slot "});
   const std::string word2 = GETWORD(2, line);
   const std::string area = TRIMSTR(word2, 4);
   const std::string w3 = GETWORD(3, line);

@@ -25,7 +25,7 @@ void apply_request_row(const RequestRow& row, const RequestWords& words, const s
       case Conversion::band: break;
     }
   }
-  if (row.step_low != row.step_high && (STYPE == "T" || STYPE == "I" || STYPE == "D")) {
+  if (row.step_low != row.step_high && is_step_request()) {
     TMIN = row.step_low;
     TMAX = row.step_high;
   }

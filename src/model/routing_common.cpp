@@ -6,6 +6,7 @@
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
+#include "model/change_helpers.h"
 
 namespace cuebench {
 
@@ -63,19 +64,12 @@ void for_each_routing_index(const std::string& word, const std::function<void(in
   }
 }
 
-bool routing_step() { return STYPE == "T" || STYPE == "I" || STYPE == "D"; }
-
 void step_within(int32_t max) {
-  if (!routing_step()) return;
+  if (!is_step_request()) return;
   TMIN = 0;
   TMAX = max;
 }
 
 int32_t last_position(std::span<const std::string_view> table) { return static_cast<int32_t>(table.size()) - 1; }
-
-void refuse_routing_value() {
-  add_message("Incorrect value");
-  CONVOK = false;
-}
 
 } // namespace cuebench

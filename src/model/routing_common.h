@@ -30,15 +30,10 @@ void send_or_store(const std::string& slot);
 // them); an item spanning too many indexes is refused with the dispatcher's line.
 void for_each_routing_index(const std::string& word, const std::function<void(int32_t)>& each);
 
-// True for toggle, increase and decrease.
-bool routing_step();
 // A toggle or step walks 0..max, the value's own range, not whatever an earlier
 // request left in TMIN..TMAX.
 void step_within(int32_t max);
 // The last position of a name table, for step_within.
 int32_t last_position(std::span<const std::string_view> table);
-
-// A value word that names nothing: "Incorrect value", and nothing goes out.
-void refuse_routing_value();
 
 } // namespace cuebench

@@ -36,11 +36,6 @@ std::string solo_name(const StripWords& w) {
   return {};
 }
 
-void refuse() {
-  add_message("Incorrect value");
-  CONVOK = false;
-}
-
 // Address of the headamp that feeds the strip, for the gain and phantom rows; empty
 // (with a report) when the strip has none.
 std::string headamp_address(const StripWords& w, const std::string& suffix, bool gain) {
@@ -80,7 +75,7 @@ void strip_row(const StripWords& w) {
   const bool x32 = FAMSTR == "X32";
   if (k == "solo") {
     const int32_t pos = name_index(x32 ? SOLOSW : SOLOSW2, solo_name(w));
-    if (pos < 0) return refuse();
+    if (pos < 0) return refuse_value();
     OFFONCHG("o", w.v1, "/-stat/solosw/" + ADDZEROPREFIX(pos, 2));
   } else if (strip_dynamics_eq_sends(w)) {
     // gate, compressor, EQ and send rows
@@ -89,7 +84,7 @@ void strip_row(const StripWords& w) {
     if (!addr.empty()) OFFONCHG("o", w.v1, addr);
   } else if (k == "name") {
     // Only a set writes the name; a get or store reads it, a step has no meaning for it.
-    if (STYPE == "T" || STYPE == "I" || STYPE == "D") return;
+    if (is_step_request()) return;
     COMMANDSTR = p + "/config/name";
     if (STYPE == "S") {
       // An unclosed quote reads as no word at all, which would wipe the console's name;

@@ -204,7 +204,7 @@ void block_source(const std::string& input, std::span<const LineRewrite> rewrite
     IVALUE = n - 1;
     return;
   }
-  refuse_routing_value();
+  refuse_value();
 }
 
 void block_rule(const std::string& line, std::string_view prefix, bool record) {
@@ -216,7 +216,7 @@ void block_rule(const std::string& line, std::string_view prefix, bool record) {
     if (STYPE != "S") return;
     X32ROUTSUBPROCESS(line);
     // Only record (0) and play (1) are positions of the switch.
-    if (CONVOK && IVALUE > 1) refuse_routing_value();
+    if (CONVOK && IVALUE > 1) refuse_value();
     return;
   }
   const BlockWordRow* row = find_row(INPUT_BLOCKS, b);
@@ -293,7 +293,7 @@ void X32ROUTAUXPROCESS(const std::string& input) {
   const std::string line = apply_rewrites(input, AUX_IN_WORDS);
   if (const NamedSource* row = find_row(AUX_IN_SOURCES, TRIMSTR(GETWORD(4, line), 4)))
     IVALUE = row->value;
-  else refuse_routing_value();
+  else refuse_value();
 }
 
 void X32ROUTUSERINOUT(const std::string& line) {
@@ -320,7 +320,7 @@ void X32ROUTUSERINOUT(const std::string& line) {
   const UserKindRow* row = find_row(USER_KINDS, kind);
   // An unknown kind, or a number outside the kind, names no source: "local 33" would
   // be AES50 A1.
-  if (!row || !try_str_to_int(n, number) || number < 1 || number > row->count) return refuse_routing_value();
+  if (!row || !try_str_to_int(n, number) || number < 1 || number > row->count) return refuse_value();
   IVALUE = row->base + number;
 }
 

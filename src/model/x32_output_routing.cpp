@@ -93,9 +93,9 @@ OutputParam output_param(const std::string& word5) {
 // A named value: a set looks the word up, a step walks the whole list. False when
 // nothing may go out (the lookup or the empty list reported it).
 bool list_value(NameTable table, std::string_view key, const std::string& word) {
-  if (routing_step()) {
+  if (is_step_request()) {
     if (table.empty()) {
-      refuse_routing_value();
+      refuse_value();
       return false;
     }
     step_within(last_position(table));
@@ -124,7 +124,7 @@ bool source_value(const OutputWords& w) {
     IVALUE = row.value + n;
     return true;
   }
-  refuse_routing_value();
+  refuse_value();
   return false;
 }
 
@@ -160,7 +160,7 @@ bool delay_message(const std::string& output, const OutputWords& w) {
       TYPESTR = "f";
       FVALUE = delay_position(delay_ms(x, w.w7, FEET_PER_MS_SET));
     } else {
-      refuse_routing_value();
+      refuse_value();
       return false;
     }
   } else if (STYPE == "I" || STYPE == "D") {
@@ -201,14 +201,14 @@ bool model_message(const std::string& output, const OutputWords& w) {
   TYPESTR = type;
   COMMANDSTR = output + "/iQ/model";
   IVALUE = 0;
-  if (STYPE != "S" && !routing_step()) return true; // a get or store reads the model as it is
+  if (STYPE != "S" && !is_step_request()) return true; // a get or store reads the model as it is
   if (!answered && SENDOSC) {
     report_no_reply(speaker);
     return false;
   }
   // Without a known type there is no model list: the type itself is no model.
   if (SPKVAL < 1 || SPKVAL > static_cast<int32_t>(std::size(MODEL_LISTS))) {
-    refuse_routing_value();
+    refuse_value();
     return false;
   }
   const ModelList& list = MODEL_LISTS[SPKVAL - 1];
@@ -268,7 +268,7 @@ void output_message(OutputParam param, const std::string& output, const OutputWo
       break;
     case OutputParam::none:
       // The bare output node: it holds no one value to step.
-      if (routing_step()) return;
+      if (is_step_request()) return;
       COMMANDSTR = output;
       break;
   }

@@ -106,7 +106,7 @@ void return_message(const std::string& address, const std::string& line, const s
   step_within(LAST_RETURN_PAIR);
   if (STYPE == "S") {
     const std::optional<int32_t> pair = return_pair(GETWORD(5, line));
-    if (!pair) return refuse_routing_value();
+    if (!pair) return refuse_value();
     IVALUE = *pair;
   }
   send_or_store(slot);
@@ -122,7 +122,7 @@ void channel_message(int32_t ch, const std::string& line, const std::string& slo
   step_within(LAST_CHANNEL_SOURCE);
   if (STYPE == "S") {
     const std::optional<int32_t> source = channel_source(GETWORD(6, line));
-    if (!source) return refuse_routing_value();
+    if (!source) return refuse_value();
     IVALUE = *source;
   }
   send_or_store(slot);

@@ -2,8 +2,10 @@
 // (tests, style sheets and the settings code find it by that) and its hint.
 #pragma once
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 
 namespace cuebench {
@@ -20,6 +22,21 @@ inline QLineEdit* named_edit(QWidget* parent, const char* name, const QString& h
   e->setObjectName(name);
   if (!hint.isEmpty()) e->setToolTip(hint);
   return e;
+}
+
+inline QCheckBox* named_check_box(QWidget* parent, const char* name, const QString& text) {
+  auto* box = new QCheckBox(text, parent);
+  box->setObjectName(name);
+  return box;
+}
+
+inline QSpinBox* named_spin_edit(QWidget* parent, const char* name, int lo, int hi, int value, int step = 1) {
+  auto* spin = new QSpinBox(parent);
+  spin->setObjectName(name);
+  spin->setRange(lo, hi);
+  spin->setSingleStep(step);
+  spin->setValue(value);
+  return spin;
 }
 
 } // namespace cuebench

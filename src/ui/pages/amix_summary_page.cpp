@@ -27,6 +27,7 @@
 #include "link/osctxrx.h"
 #include "link/scoped_value.h"
 #include "ui/check_group.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_strings.h"
@@ -71,12 +72,6 @@ public:
 private:
   QStringList items_;
 };
-
-QPushButton* push_button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 constexpr int AMIX_QUERIES = 4 + 2 * AMIX_CHANNELS;
 
@@ -140,9 +135,9 @@ AmixSummaryPage::AmixSummaryPage(QWidget* parent) : Page(parent) {
   groups->addWidget(Lock1CheckGroup);
   side->addLayout(groups);
 
-  GetAmixBtn1 = push_button(this, "GetAmixBtn1", tr("Get"));
-  SendAmixBtn1 = push_button(this, "SendAmixBtn1", tr("Send"));
-  ResetBtn1 = push_button(this, "ResetBtn1", tr("Reset"));
+  GetAmixBtn1 = named_button(this, "GetAmixBtn1", tr("Get"));
+  SendAmixBtn1 = named_button(this, "SendAmixBtn1", tr("Send"));
+  ResetBtn1 = named_button(this, "ResetBtn1", tr("Reset"));
   auto* buttons = new QGridLayout;
   buttons->addWidget(GetAmixBtn1, 0, 0);
   buttons->addWidget(SendAmixBtn1, 0, 1);

@@ -10,6 +10,7 @@
 #include "link/number_format.h"
 #include "link/scoped_value.h"
 #include "ui/check_group.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/pages/amix_summary_page.h"
 #include "ui/qt_strings.h"
@@ -20,12 +21,6 @@
 namespace cuebench {
 
 namespace {
-
-QPushButton* push_button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 QString channel_caption(size_t channel) { return QStringLiteral("Ch %1").arg(channel + 1, 2, 10, QLatin1Char('0')); }
 
@@ -44,9 +39,9 @@ AutoMixPage::AutoMixPage(QWidget* parent) : Page(parent) {
   Enable2CheckGroup->setObjectName("Enable2CheckGroup");
   Lock2CheckGroup = new CheckGroup(tr("Lock"), {"X", "Y"}, this);
   Lock2CheckGroup->setObjectName("Lock2CheckGroup");
-  GetAmixBtn2 = push_button(this, "GetAmixBtn2", tr("Get"));
-  SendAmixBtn2 = push_button(this, "SendAmixBtn2", tr("Send"));
-  ResetBtn2 = push_button(this, "ResetBtn2", tr("Reset"));
+  GetAmixBtn2 = named_button(this, "GetAmixBtn2", tr("Get"));
+  SendAmixBtn2 = named_button(this, "SendAmixBtn2", tr("Send"));
+  ResetBtn2 = named_button(this, "ResetBtn2", tr("Reset"));
   SendAllAMCheckbox2 = new QCheckBox(tr("Send All"), this);
   SendAllAMCheckbox2->setObjectName("SendAllAMCheckbox2");
   top->addWidget(ChBankRG);

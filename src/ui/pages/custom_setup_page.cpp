@@ -16,6 +16,7 @@
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/text_files.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/qt_strings.h"
 #include "ui/settings.h"
@@ -24,21 +25,6 @@
 namespace cuebench {
 
 namespace {
-
-QSpinBox* spin_edit(QWidget* parent, const char* name, int lo, int hi, int value, int step = 1) {
-  auto* spin = new QSpinBox(parent);
-  spin->setObjectName(name);
-  spin->setRange(lo, hi);
-  spin->setSingleStep(step);
-  spin->setValue(value);
-  return spin;
-}
-
-QPushButton* push_button(QWidget* parent, const char* name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
 
 FileDialogRequest layout_dialog(QStringList filters) {
   FileDialogRequest r;
@@ -60,10 +46,10 @@ CustomSetupPage::CustomSetupPage(QWidget* parent) : QWidget(parent) {
   CustBtnTitleEdit = new QLineEdit(tr("Custom Buttons"), this);
   CustBtnTitleEdit->setObjectName("CustBtnTitleEdit");
   CustBtnTitleEdit->setToolTip(tr("Provide a title to the list"));
-  CustWidthSpinEdit = spin_edit(this, "CustWidthSpinEdit", 40, 200, 80, 5);
-  CustHeightSpinEdit = spin_edit(this, "CustHeightSpinEdit", 20, 100, 30);
-  CustRowsSpinEdit = spin_edit(this, "CustRowsSpinEdit", 1, 100, 10);
-  CustColsSpinEdit = spin_edit(this, "CustColsSpinEdit", 1, 10, 10);
+  CustWidthSpinEdit = named_spin_edit(this, "CustWidthSpinEdit", 40, 200, 80, 5);
+  CustHeightSpinEdit = named_spin_edit(this, "CustHeightSpinEdit", 20, 100, 30);
+  CustRowsSpinEdit = named_spin_edit(this, "CustRowsSpinEdit", 1, 100, 10);
+  CustColsSpinEdit = named_spin_edit(this, "CustColsSpinEdit", 1, 10, 10);
   AdvBtnCheckBox = new QCheckBox(tr("Advance Button"), this);
   AdvBtnCheckBox->setObjectName("AdvBtnCheckBox");
   g->addWidget(new QLabel(tr("Title"), this), 0, 0);
@@ -79,9 +65,9 @@ CustomSetupPage::CustomSetupPage(QWidget* parent) : QWidget(parent) {
   layout->addLayout(g);
 
   auto* buttons = new QHBoxLayout;
-  CustLoadBtn = push_button(this, "CustLoadBtn", tr("Load"));
-  CustSaveBtn = push_button(this, "CustSaveBtn", tr("Save"));
-  CustUpdateBtn = push_button(this, "CustUpdateBtn", tr("Update"));
+  CustLoadBtn = named_button(this, "CustLoadBtn", tr("Load"));
+  CustSaveBtn = named_button(this, "CustSaveBtn", tr("Save"));
+  CustUpdateBtn = named_button(this, "CustUpdateBtn", tr("Update"));
   buttons->addWidget(AdvBtnCheckBox);
   buttons->addStretch(1);
   buttons->addWidget(CustLoadBtn);

@@ -34,21 +34,6 @@ namespace cuebench {
 
 namespace {
 
-QCheckBox* check_box(QWidget* parent, const char* name, const QString& text) {
-  auto* box = new QCheckBox(text, parent);
-  box->setObjectName(name);
-  return box;
-}
-
-QSpinBox* spin_edit(QWidget* parent, const char* name, int lo, int hi, int value, int step = 1) {
-  auto* spin = new QSpinBox(parent);
-  spin->setObjectName(name);
-  spin->setRange(lo, hi);
-  spin->setSingleStep(step);
-  spin->setValue(value);
-  return spin;
-}
-
 // A file edit: a line edit with a button at its end that opens the file dialog.
 QLineEdit* file_edit(QWidget* parent, const char* name) {
   QLineEdit* edit = named_edit(parent, name);
@@ -96,10 +81,10 @@ QWidget* SetupPage::build_general() {
 
   auto* delays = new QGroupBox(tr("Delays (ms)"), general);
   auto* d = new QFormLayout(delays);
-  OscDelaySpinEdit = spin_edit(delays, "OscDelaySpinEdit", 0, 500, 10);
-  UpdSnDelaySpinEdit = spin_edit(delays, "UpdSnDelaySpinEdit", 0, 15000, 1000, 100);
-  UpdTidDelaySpinEdit = spin_edit(delays, "UpdTidDelaySpinEdit", 0, 15000, 3000, 100);
-  FadeDelaySpinEdit = spin_edit(delays, "FadeDelaySpinEdit", 5, 1000, 90);
+  OscDelaySpinEdit = named_spin_edit(delays, "OscDelaySpinEdit", 0, 500, 10);
+  UpdSnDelaySpinEdit = named_spin_edit(delays, "UpdSnDelaySpinEdit", 0, 15000, 1000, 100);
+  UpdTidDelaySpinEdit = named_spin_edit(delays, "UpdTidDelaySpinEdit", 0, 15000, 3000, 100);
+  FadeDelaySpinEdit = named_spin_edit(delays, "FadeDelaySpinEdit", 5, 1000, 90);
   d->addRow(tr("OSC Cmd"), OscDelaySpinEdit);
   d->addRow(tr("Update Snapshot"), UpdSnDelaySpinEdit);
   d->addRow(tr("Update tidbit"), UpdTidDelaySpinEdit);
@@ -111,7 +96,7 @@ QWidget* SetupPage::build_general() {
   PwdEdit->setEchoMode(QLineEdit::Password);
   // Masked with "*", whatever the style's own mask character.
   PwdEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-  ShowCharCheckBox = check_box(password, "ShowCharCheckBox", tr("Show Char"));
+  ShowCharCheckBox = named_check_box(password, "ShowCharCheckBox", tr("Show Char"));
   p->addWidget(PwdEdit);
   p->addWidget(ShowCharCheckBox);
 
@@ -120,15 +105,15 @@ QWidget* SetupPage::build_general() {
   SetupTabsRadioGroup->set_item_index(0);
 
   auto* switches = new QVBoxLayout;
-  SendToOscCheckBox = check_box(general, "SendToOscCheckBox", tr("Send to OSC server"));
+  SendToOscCheckBox = named_check_box(general, "SendToOscCheckBox", tr("Send to OSC server"));
   SendToOscCheckBox->setChecked(true);
-  ShowSetupCheckBox = check_box(general, "ShowSetupCheckBox", tr("Show Setup Tab"));
+  ShowSetupCheckBox = named_check_box(general, "ShowSetupCheckBox", tr("Show Setup Tab"));
   ShowSetupCheckBox->setChecked(true);
-  ShowHeaderCheckBox = check_box(general, "ShowHeaderCheckBox", tr("Show Header"));
+  ShowHeaderCheckBox = named_check_box(general, "ShowHeaderCheckBox", tr("Show Header"));
   ShowHeaderCheckBox->setChecked(true);
-  PuMinCheckBox = check_box(general, "PuMinCheckBox", tr("Minimize when Popup is used"));
-  RealValuesCheckBox = check_box(general, "RealValuesCheckBox", tr("Return Real Values"));
-  NewFadeCheckBox = check_box(general, "NewFadeCheckBox", tr("New Fade"));
+  PuMinCheckBox = named_check_box(general, "PuMinCheckBox", tr("Minimize when Popup is used"));
+  RealValuesCheckBox = named_check_box(general, "RealValuesCheckBox", tr("Return Real Values"));
+  NewFadeCheckBox = named_check_box(general, "NewFadeCheckBox", tr("New Fade"));
   NewFadeCheckBox->setChecked(true);
   for (QCheckBox* box : {SendToOscCheckBox, ShowSetupCheckBox, ShowHeaderCheckBox, PuMinCheckBox, RealValuesCheckBox,
                          NewFadeCheckBox})
@@ -163,7 +148,7 @@ QWidget* SetupPage::build_location() {
   CmdLstFnEdit = file_edit(location, "CmdLstFnEdit");
   CustBtnLstFnEdit = file_edit(location, "CustBtnLstFnEdit");
   TemplateDirectoryEdit = named_edit(location, "TemplateDirectoryEdit");
-  SaveScreenCheckBox = check_box(location, "SaveScreenCheckBox", tr("Save Screen"));
+  SaveScreenCheckBox = named_check_box(location, "SaveScreenCheckBox", tr("Save Screen"));
   l->addRow(tr("Scene Directory"), SceneDirectoryEdit);
   l->addRow(tr("Tidbit Directory"), TidbitDirectoryEdit);
   l->addRow(tr("Default Cabinet"), DefCabFnEdit);
@@ -181,12 +166,12 @@ QWidget* SetupPage::build_view() {
   auto* v = new QHBoxLayout(view);
   auto* left = new QFormLayout;
   AppTitleEdit = named_edit(view, "AppTitleEdit");
-  MemoFontSizeSpinEdit = spin_edit(view, "MemoFontSizeSpinEdit", 8, 100, 10);
-  MinTbSpinEdit = spin_edit(view, "MinTbSpinEdit", 2, 2000, 20);
-  PopupFontSizeSpinEdit = spin_edit(view, "PopupFontSizeSpinEdit", 8, 100, 10);
-  ShowHintCheckBox = check_box(view, "ShowHintCheckBox", tr("Show Hints"));
+  MemoFontSizeSpinEdit = named_spin_edit(view, "MemoFontSizeSpinEdit", 8, 100, 10);
+  MinTbSpinEdit = named_spin_edit(view, "MinTbSpinEdit", 2, 2000, 20);
+  PopupFontSizeSpinEdit = named_spin_edit(view, "PopupFontSizeSpinEdit", 8, 100, 10);
+  ShowHintCheckBox = named_check_box(view, "ShowHintCheckBox", tr("Show Hints"));
   ShowHintCheckBox->setChecked(true);
-  DispPopupCheckBox = check_box(view, "DispPopupCheckBox", tr("Display Tidbit Sent Messages"));
+  DispPopupCheckBox = named_check_box(view, "DispPopupCheckBox", tr("Display Tidbit Sent Messages"));
   DispPopupCheckBox->setChecked(true);
   left->addRow(tr("App Title"), AppTitleEdit);
   left->addRow(tr("Memo Font Size"), MemoFontSizeSpinEdit);
