@@ -47,12 +47,9 @@ IniFile IniFile::parse(std::string_view text) {
     ini.eol_ = "\r\n";
 
   std::string section;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+  for (std::string& text_line : text_lines(text)) {
     Line line;
-    line.text = std::string(text.substr(start, end - start));
+    line.text = std::move(text_line);
     const std::string trimmed = trim_str(line.text);
     if (const auto name = section_name(trimmed)) {
       section = lower_str(*name);
@@ -63,9 +60,6 @@ IniFile IniFile::parse(std::string_view text) {
     }
     line.section = section;
     ini.lines_.push_back(std::move(line));
-    start = end;
-    if (start < text.size() && text[start] == '\r' && start + 1 < text.size() && text[start + 1] == '\n') ++start;
-    if (start < text.size()) ++start;
   }
   return ini;
 }
