@@ -14,27 +14,12 @@ namespace {
 using test::arg_i;
 using test::ConsoleFixture;
 using test::FakeConsole;
-
-struct Case {
-  const char* line;
-  std::vector<std::string> wire;
-};
-
-void run_cases(ConsoleFixture& f, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    f.console.clear();
-    MESSAGESSL.clear();
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), c.wire);
-    EXPECT_TRUE(MESSAGESSL.empty());
-  }
-}
+using test::run_line_cases;
 
 TEST(RecorderTransport, Usb) {
   for (const auto family : {FakeConsole::Family::X32, FakeConsole::Family::XAir}) {
     ConsoleFixture f(family);
-    run_cases(f, {
+    run_line_cases(f, {
         {"usb play", {"/-stat/tape/state ,i 2"}},
         {"usb play next", {"/-action/playtrack ,i 1"}},
         {"usb play previous", {"/-action/playtrack ,i -1"}},
@@ -58,7 +43,7 @@ TEST(RecorderTransport, Usb) {
 
 TEST(RecorderTransport, Xlive) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"xlive stop", {"/-stat/urec/state ,i 0"}},
       {"xlive rec", {"/-stat/urec/state ,i 3"}},
       {"xlive record now", {"/-stat/urec/state ,i 3"}},

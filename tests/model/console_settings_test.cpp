@@ -20,27 +20,11 @@ namespace {
 using test::arg_i;
 using test::ConsoleFixture;
 using test::FakeConsole;
-
-struct Case {
-  const char* line;
-  std::vector<std::string> wire;
-  StringList messages = {};
-};
-
-void run_cases(ConsoleFixture& f, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    f.console.clear();
-    MESSAGESSL.clear();
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), c.wire);
-    EXPECT_EQ(MESSAGESSL, c.messages);
-  }
-}
+using test::run_line_cases;
 
 TEST(ConsoleSettings, X32Preferences) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set global sync aes50a", {"/-prefs/clocksource ,i 1"}},
       {"set global sync card", {"/-prefs/clocksource ,i 3"}},
       {"set global sync Internal", {"/-prefs/clocksource ,i 0"}},
@@ -83,7 +67,7 @@ TEST(ConsoleSettings, X32Preferences) {
 
 TEST(ConsoleSettings, XAirPreferences) {
   ConsoleFixture f(FakeConsole::Family::XAir);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set global samplerate 48", {"/-prefs/clockrate ,i 0"}},
       {"set global samplerate 44.1", {"/-prefs/clockrate ,i 1"}},
       {"set global clock 44", {"/-prefs/clockrate ,i 1"}},
@@ -222,7 +206,7 @@ TEST(ConsoleSettings, StepsStayInsideTheSettingsValues) {
 
 TEST(ConsoleSettings, UsbPlayMode) {
   ConsoleFixture x32(FakeConsole::Family::X32);
-  run_cases(x32, {
+  run_line_cases(x32, {
       {"set config usb auto folder", {"/config/tape/autoplay ,i 1"}},
       {"set config usb auto on", {"/config/tape/autoplay ,i 1"}},
       {"set config usb auto off", {"/config/tape/autoplay ,i 0"}},
@@ -238,7 +222,7 @@ TEST(ConsoleSettings, UsbPlayMode) {
   EXPECT_EQ(x32.written(), std::vector<std::string>{"/config/tape/autoplay ,i 0"});
 
   ConsoleFixture xair(FakeConsole::Family::XAir);
-  run_cases(xair, {{"set config usb auto folder", {"/-prefs/playnext ,i 1"}}});
+  run_line_cases(xair, {{"set config usb auto folder", {"/-prefs/playnext ,i 1"}}});
 }
 
 // Every bit a request can name has a name in the reply texts, and every named bit a request.

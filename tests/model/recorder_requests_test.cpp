@@ -16,23 +16,7 @@ namespace {
 using test::arg_i;
 using test::ConsoleFixture;
 using test::FakeConsole;
-
-struct Case {
-  const char* line;
-  std::vector<std::string> wire;
-  StringList messages = {};
-};
-
-void run_cases(ConsoleFixture& f, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    f.console.clear();
-    MESSAGESSL.clear();
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), c.wire);
-    EXPECT_EQ(MESSAGESSL, c.messages);
-  }
-}
+using test::run_line_cases;
 
 // Requests that only read: exactly these queries go out, nothing is written.
 void expect_queries(ConsoleFixture& f, const char* line, const std::vector<std::string>& queries) {
@@ -46,7 +30,7 @@ const StringList incorrect = {"Incorrect value"};
 
 TEST(RecorderRequests, UsbX32) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set usb mode 8x8", {"/-prefs/card/USBmode ,i 4"}},
       {"set usb interface 32 x8", {"/-prefs/card/USBmode ,i 2"}},
       {"set usb mode 32 in 8 out", {"/-prefs/card/USBmode ,i 2"}},
@@ -77,7 +61,7 @@ TEST(RecorderRequests, UsbX32) {
 
 TEST(RecorderRequests, UsbXAir) {
   ConsoleFixture f(FakeConsole::Family::XAir);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set usb left 10", {}},
       {"set usb right 10", {}},
       {"set usb auto folder", {"/-prefs/playnext ,i 1"}},
@@ -118,7 +102,7 @@ TEST(RecorderRequests, StepsWalkTheValues) {
 
 TEST(RecorderRequests, XliveSettings) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set xlive state record", {"/-stat/urec/state ,i 3"}},
       {"set xlive state play", {"/-stat/urec/state ,i 2"}},
       {"set xlive state pause", {"/-stat/urec/state ,i 1"}},
@@ -153,7 +137,7 @@ TEST(RecorderRequests, XliveSettings) {
 
 TEST(RecorderRequests, XliveTimes) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set xlive position 1.5", {"/-stat/urec/etime ,i 1500"}},
       {"set xlive position 1.5 seconds", {"/-stat/urec/etime ,i 1500"}},
       {"set xlive elapsed 2000", {"/-stat/urec/etime ,i 2000"}},
@@ -205,7 +189,7 @@ TEST(RecorderRequests, XliveReads) {
 // Actions go out only for a set: a toggle or a step formats nothing and deletes nothing.
 TEST(RecorderRequests, XliveActionsOnlyForSet) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set xlive format", {"/-action/formatcard ,i 1"}},
       {"set xlive add marker", {"/-action/addmarker ,i 1"}},
       {"set xlive delete session 3", {"/-action/delsession ,i 3"}},

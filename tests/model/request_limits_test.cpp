@@ -17,22 +17,11 @@ namespace {
 using test::arg_f;
 using test::ConsoleFixture;
 using test::FakeConsole;
+using test::LineCase;
 
-struct Case {
-  std::string line;
-  std::vector<std::string> wire; // every packet the console got, queries included
-  StringList messages;
-};
-
-void run_cases(ConsoleFixture& f, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line.size() > 80 ? c.line.substr(0, 80) + "..." : c.line);
-    f.console.clear();
-    MESSAGESSL.clear();
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.all(), c.wire);
-    EXPECT_EQ(MESSAGESSL, c.messages);
-  }
+// Every packet the console got, queries included.
+void run_cases(ConsoleFixture& f, const std::vector<LineCase>& cases) {
+  test::run_line_cases(f, cases, test::Packets::all);
 }
 
 const StringList INCORRECT{"Incorrect value"};

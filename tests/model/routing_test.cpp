@@ -21,31 +21,15 @@ using test::arg_f;
 using test::arg_i;
 using test::ConsoleFixture;
 using test::FakeConsole;
+using test::run_line_cases;
 
 using Wire = std::vector<std::string>;
-
-struct Case {
-  const char* line;
-  Wire wire;                    // packets that carry values
-  StringList messages = {};     // the message list afterwards
-};
-
-void run_cases(ConsoleFixture& f, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    f.console.clear();
-    MESSAGESSL.clear();
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), c.wire);
-    EXPECT_EQ(MESSAGESSL, c.messages);
-  }
-}
 
 const StringList refused = {"Incorrect value"};
 
 TEST(XAirRouting, OutputSourcesAndTaps) {
   ConsoleFixture f(FakeConsole::Family::XAir);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing usb 1-4 ch 01 tap pre",
        {"/routing/usb/01/src ,i 0", "/routing/usb/01/pos ,i 8", "/routing/usb/02/src ,i 0",
         "/routing/usb/02/pos ,i 8", "/routing/usb/03/src ,i 0", "/routing/usb/03/pos ,i 8",
@@ -75,7 +59,7 @@ TEST(XAirRouting, OutputSourcesAndTaps) {
 
 TEST(XAirRouting, MainPhonesReturnsAndChannels) {
   ConsoleFixture f(FakeConsole::Family::XAir);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing main usb 9/10", {"/routing/main/01/src ,i 6"}},
       {"set routing main usb 10", {"/routing/main/01/src ,i 6"}},
       {"set routing main usb 1/2", {"/routing/main/01/src ,i 2"}},
@@ -103,7 +87,7 @@ TEST(XAirRouting, MainPhonesReturnsAndChannels) {
 
 TEST(XAirRouting, WordsThatAreNoNumberAreRefused) {
   ConsoleFixture f(FakeConsole::Family::XAir);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing chan 1 input abc", {}, refused},
       {"set routing chan 1-2 usb", {}, {"Incorrect value", "Incorrect value"}},
       {"set routing fx 1 abc", {}, refused},
@@ -153,7 +137,7 @@ TEST(XAirRouting, StepsStayInsideTheValuesOwnRange) {
 
 TEST(X32Routing, OutputSources) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing outp 1-4 source bus 3", {"/outputs/main/01/src ,i 6", "/outputs/main/02/src ,i 6",
                                              "/outputs/main/03/src ,i 6", "/outputs/main/04/src ,i 6"}},
       {"set routing aux 2 source direct ch 7", {"/outputs/aux/02/src ,i 32"}},
@@ -186,7 +170,7 @@ TEST(X32Routing, OutputSources) {
 
 TEST(X32Routing, OutputSourcesThatNameNothingAreRefused) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing outp 1 source widget", {}, refused},
       {"set routing outp 1-2 source bsu 3", {}, {"Incorrect value", "Incorrect value"}},
       {"set routing outp 1 source bus 17", {}, refused}, // would be matrix 1
@@ -204,7 +188,7 @@ TEST(X32Routing, OutputSourcesThatNameNothingAreRefused) {
 TEST(X32Routing, DelayTimes) {
   ConsoleFixture f(FakeConsole::Family::X32);
   const std::string ten_ms = "/outputs/main/01/delay/time ,f 0.019411646"; // (10 - 0.3) / 499.7
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing outp 1 delay 10 ms", {ten_ms}},
       {"set routing outp 1 delay 3.43 m", {ten_ms}},
       {"set routing outp 1 delay 3.43 meters", {ten_ms}},
@@ -336,7 +320,7 @@ TEST(X32Routing, SpeakerModelsNeedAKnownType) {
 
 TEST(X32Routing, InputBlocks) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing input 1-8 aes50 a9-16", {"/config/routing/IN/1-8 ,i 5"}},
       {"set routing input 2 local 25-32", {"/config/routing/IN/9-16 ,i 3"}},
       {"set routing record 17-24 analog 1-8", {"/config/routing/IN/17-24 ,i 0"}},
@@ -376,7 +360,7 @@ TEST(X32Routing, InputBlocks) {
 
 TEST(X32Routing, UserSlots) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing user in 5 aes50 b3", {"/config/userrout/in/05 ,i 83"}},
       {"set routing user in 5 aes50-a 12", {"/config/userrout/in/05 ,i 44"}},
       {"set routing user out 2 auxin 4", {"/config/userrout/out/02 ,i 164"}},
@@ -395,7 +379,7 @@ TEST(X32Routing, UserSlots) {
 
 TEST(X32Routing, BlockAndSlotSourcesThatNameNothingAreRefused) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set routing input 1 widget", {}, refused},
       {"set routing input 1", {}, refused},
       {"set routing input 1 39", {}, refused},
@@ -462,7 +446,7 @@ TEST(X32Routing, StepsStayInsideTheValuesOwnRange) {
 
   // A list with no names and a bare output have no range to step in.
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"toggle routing p16 1 speaker", {}, refused},
       {"toggle routing outp 1 widget", {}},
   });

@@ -20,23 +20,7 @@ using test::arg_f;
 using test::arg_i;
 using test::ConsoleFixture;
 using test::FakeConsole;
-
-struct Case {
-  const char* line;
-  std::vector<std::string> wire;
-  StringList messages = {};
-};
-
-void run_cases(ConsoleFixture& f, const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    f.console.clear();
-    MESSAGESSL.clear();
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), c.wire);
-    EXPECT_EQ(MESSAGESSL, c.messages);
-  }
-}
+using test::run_line_cases;
 
 // The text the fake console's record gives a float.
 std::string f_text(float v) {
@@ -49,7 +33,7 @@ std::string f_text(float v) {
 TEST(StripDynamics, Gate) {
   ConsoleFixture f(FakeConsole::Family::X32);
   const std::string filter_100 = "/ch/01/gate/filter/f ,f " + f_text(LOG2OSC(100, 20, 20000));
-  run_cases(f, {
+  run_line_cases(f, {
       {"set ch 1 gate thr -40", {"/ch/01/gate/thr ,f 0.5"}},
       {"set ch 1 gate threshold -40", {"/ch/01/gate/thr ,f 0.5"}},
       {"set ch 1 gate", {"/ch/01/gate/on ,i 1"}}, // nothing after the parameter word: on
@@ -81,7 +65,7 @@ TEST(StripDynamics, Gate) {
 
 TEST(StripDynamics, Compressor) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set ch 1 dyn ratio 4.0", {"/ch/01/dyn/ratio ,i 6"}},
       {"set ch 1 comp mode exp", {"/ch/01/dyn/mode ,i 1"}},
       {"set ch 1 compressor mode compressor", {"/ch/01/dyn/mode ,i 0"}},
@@ -116,7 +100,7 @@ TEST(StripDynamics, Compressor) {
 
 TEST(StripDynamics, EqSwitchesAndLowCut) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set ch 1 eq off", {"/ch/01/eq/on ,i 0"}},
       {"set ch 1 eq", {"/ch/01/eq/on ,i 1"}},
       {"set ch 1 eq ON", {"/ch/01/eq/on ,i 1"}},
@@ -138,7 +122,7 @@ TEST(StripDynamics, EqSwitchesAndLowCut) {
 
 TEST(StripDynamics, EqBandsX32) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       // Each band goes out from the band row; the dispatcher sends nothing more.
       {"set ch 1 peq 1-4 gain 3",
        {"/ch/01/eq/1/g ,f 0.6", "/ch/01/eq/2/g ,f 0.6", "/ch/01/eq/3/g ,f 0.6", "/ch/01/eq/4/g ,f 0.6"}},
@@ -162,7 +146,7 @@ TEST(StripDynamics, EqBandsX32) {
 
 TEST(StripDynamics, EqBandsAndSendsXAir) {
   ConsoleFixture f(FakeConsole::Family::XAir);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set main peq 2 type peq", {"/lr/eq/2/type ,i 2"}},
       {"set lr peq 2 type bu6", {}, {"Incorrect value"}}, // the main EQ of an X-Air has the six types
       {"set bus 1 peq 1 gain 0", {"/bus/1/eq/1/g ,f 0.5"}},
@@ -174,7 +158,7 @@ TEST(StripDynamics, EqBandsAndSendsXAir) {
 
 TEST(StripDynamics, Sends) {
   ConsoleFixture f(FakeConsole::Family::X32);
-  run_cases(f, {
+  run_line_cases(f, {
       {"set ch 3 sends 1-2 fader -10", {"/ch/03/mix/01/level ,f 0.5", "/ch/03/mix/02/level ,f 0.5"}},
       {"set ch 3 sends 2 tap postfader", {"/ch/03/mix/02/tap ,i 4"}},
       {"set ch 3 sends 2 tap early", {}, {"Incorrect value"}},
@@ -259,7 +243,7 @@ TEST(StripDynamics, NoReplyMeansNoStep) {
   ConsoleFixture f(FakeConsole::Family::X32);
   f.console.set_value("/ch/01/gate/thr", {arg_f(0.5f)});
   f.console.set_silent(true);
-  run_cases(f, {
+  run_line_cases(f, {
       {"increase ch 1 gate thr 5", {}, {"Error: No reply from the console to /ch/01/gate/thr"}},
       {"increase ch 3 sends 1-2 fader 3",
        {},

@@ -18,12 +18,7 @@ using test::arg_i;
 using test::arg_s;
 using test::ConsoleFixture;
 using test::FakeConsole;
-
-struct Case {
-  const char* line;
-  std::vector<std::string> wire; // every packet, queries included
-  std::vector<std::string> messages = {};
-};
+using test::LineCase;
 
 // A Wing that answers every value it is sent, so no send waits out the link's time-out.
 struct WingConsole {
@@ -34,14 +29,8 @@ struct WingConsole {
     MESSAGESSL.clear();
     RUNTIDBITCMD(line);
   }
-  void run_cases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.line);
-      run(c.line);
-      EXPECT_EQ(f.all(), c.wire);
-      EXPECT_EQ(MESSAGESSL, c.messages);
-    }
-  }
+  // Every packet, queries included.
+  void run_cases(const std::vector<LineCase>& cases) { test::run_line_cases(f, cases, test::Packets::all); }
 
   ConsoleFixture f;
 };

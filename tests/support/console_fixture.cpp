@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "language/interpreter.h"
+
 namespace cuebench::test {
 
 std::string ConsoleFixture::describe(const OscPacket& p) {
@@ -22,6 +24,18 @@ std::string ConsoleFixture::describe(const OscPacket& p) {
     }
   }
   return out;
+}
+
+void run_line_cases(ConsoleFixture& f, const std::vector<LineCase>& cases, Packets packets) {
+  for (const LineCase& c : cases) {
+    // Some lines are many kilobytes long; the start says which one failed.
+    SCOPED_TRACE(c.line.size() > 80 ? c.line.substr(0, 80) + "..." : c.line);
+    f.console.clear();
+    MESSAGESSL.clear();
+    RUNTIDBITCMD(c.line);
+    EXPECT_EQ(packets == Packets::all ? f.all() : f.written(), c.wire);
+    EXPECT_EQ(MESSAGESSL, c.messages);
+  }
 }
 
 } // namespace cuebench::test

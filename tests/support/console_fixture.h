@@ -40,4 +40,17 @@ public:
   FakeConsole console;
 };
 
+// One command line, the packets it sends and the message list it leaves.
+struct LineCase {
+  std::string line;
+  std::vector<std::string> wire;
+  StringList messages = {};
+};
+
+// Which packets a case checks: those that carry values, or every packet, queries included.
+enum class Packets { written, all };
+
+// Runs each line from a cleared console and message list and checks what it left.
+void run_line_cases(ConsoleFixture& f, const std::vector<LineCase>& cases, Packets packets = Packets::written);
+
 } // namespace cuebench::test
