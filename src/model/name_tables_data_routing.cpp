@@ -33,6 +33,22 @@ constexpr std::string_view airroutingtap_names[] = {
 };
 static_assert(std::size(airroutingtap_names) == 11);
 
+// The X32 outputs have nine tap points of their own; "/outputs/.../pos" takes 0..8.
+constexpr std::string_view x32routingtap_names[] = {
+    /*  0 */ "IN/LC", "IN/LC+M", "<-EQ", "<-EQ+M", "EQ->", "EQ->+M", "PRE", "PRE+M", "POST",
+};
+static_assert(std::size(x32routingtap_names) == 9);
+
+constexpr std::string_view x32routingiqsp_names[] = {
+    /*  0 */ "none", "iQ8", "iQ10", "iQ12", "iQ15", "iQ15B", "iQ18B",
+};
+static_assert(std::size(x32routingiqsp_names) == 7);
+
+constexpr std::string_view x32routingiqeq_names[] = {
+    /*  0 */ "Linear", "Live", "Speech", "Playback", "User",
+};
+static_assert(std::size(x32routingiqeq_names) == 5);
+
 constexpr std::string_view x32routing1_names[] = {
     /*  0 */ "AN1-8", "AN9-16", "AN17-24", "AN25-32",
     /*  4 */ "A1-8", "A9-16", "A17-24", "A25-32", "A33-40", "A41-48",
@@ -120,18 +136,18 @@ constexpr NameTable AIRROUTING2{airrouting2_names};
 constexpr NameTable AIRROUTINGTAP{airroutingtap_names};
 constexpr NameTable X32ROUTING1{x32routing1_names};
 
-// The output taps are the same eleven points as on the X-Air outputs.
-constexpr NameTable X32ROUTINGTAP{airroutingtap_names};
+constexpr NameTable X32ROUTINGTAP{x32routingtap_names};
 constexpr NameTable X32ROUTING2{x32routing2_names};
 constexpr NameTable X32ROUTING3{x32routing3_names};
 constexpr NameTable X32ROUTING4{x32routing4_names};
 constexpr NameTable X32ROUTING5{x32routing5_names};
 constexpr NameTable X32ROUTING6{x32routing6_names};
 
-// Nothing settles the iQ names yet, so these tables stay empty: a lookup reports
-// "Incorrect value" and a reply value shows no name.
-constexpr NameTable X32ROUTINGIQSP{};
-constexpr NameTable X32ROUTINGIQEQ{};
+constexpr NameTable X32ROUTINGIQSP{x32routingiqsp_names};
+constexpr NameTable X32ROUTINGIQEQ{x32routingiqeq_names};
+
+// Nothing settles the model names of each speaker type, so these stay empty: a model
+// word reports "Incorrect value" and a model reply shows its number.
 constexpr NameTable X32ROUTINGIQ8{};
 constexpr NameTable X32ROUTINGIQ10{};
 constexpr NameTable X32ROUTINGIQ12{};

@@ -49,11 +49,11 @@ const NamedTable model_tables[] = {
     {"X32ROUTING1", &X32ROUTING1, 26}, {"X32ROUTING2", &X32ROUTING2, 16},
     {"X32ROUTING3", &X32ROUTING3, 77}, {"X32ROUTING4", &X32ROUTING4, 38},
     {"X32ROUTING5", &X32ROUTING5, 38}, {"X32ROUTING6", &X32ROUTING6, 38},
-    {"X32ROUTINGTAP", &X32ROUTINGTAP, 11},
+    {"X32ROUTINGTAP", &X32ROUTINGTAP, 9},
+    {"X32ROUTINGIQSP", &X32ROUTINGIQSP, 7}, {"X32ROUTINGIQEQ", &X32ROUTINGIQEQ, 5},
 };
 
 const NamedTable unfilled_tables[] = {
-    {"X32ROUTINGIQSP", &X32ROUTINGIQSP, 0}, {"X32ROUTINGIQEQ", &X32ROUTINGIQEQ, 0},
     {"X32ROUTINGIQ8", &X32ROUTINGIQ8, 0},   {"X32ROUTINGIQ10", &X32ROUTINGIQ10, 0},
     {"X32ROUTINGIQ12", &X32ROUTINGIQ12, 0}, {"X32ROUTINGIQ15", &X32ROUTINGIQ15, 0},
     {"X32ROUTINGIQ15B", &X32ROUTINGIQ15B, 0}, {"X32ROUTINGIQ18B", &X32ROUTINGIQ18B, 0},
@@ -103,8 +103,8 @@ TEST_F(NameTables, NameAtOutsideTheTableIsEmpty) {
     SCOPED_TRACE(v);
     EXPECT_EQ(name_at(STRIPCOLOR, v), "");
   }
-  EXPECT_EQ(name_at(X32ROUTINGIQSP, 0), "");
-  EXPECT_EQ(name_index(X32ROUTINGIQSP, ""), -1);
+  EXPECT_EQ(name_at(X32ROUTINGIQ8, 0), "");
+  EXPECT_EQ(name_index(X32ROUTINGIQ8, ""), -1);
 }
 
 // Set requests through the strip processor's entry.
@@ -148,8 +148,12 @@ TEST_F(NameTables, SetLooksTheNameUp) {
       {"X-Air", "", "rout1", "u5", "/routing/p16/03/src", -1},
       {"X32", "", "rout1", "u05", "/routing/p16/03/src", -1},  // X-Air only
       {"X-Air", "", "routt", "post", "/routing/aux/01/pos", 10},
-      {"X32", "", "routt", "post", "/outputs/main/01/pos", 10},
-      {"X32", "", "iqspk", "post", "/outputs/p16/01/iQ/speaker", -1}, // list still empty
+      {"X32", "", "routt", "post", "/outputs/main/01/pos", 8},
+      {"X32", "", "routt", "posteq", "/outputs/main/01/pos", -1}, // an X-Air tap
+      {"X32", "", "iqspk", "post", "/outputs/p16/01/iQ/speaker", -1},
+      {"X32", "", "iqspk", "IQ15B", "/outputs/p16/01/iQ/speaker", 5},
+      {"X32", "", "iqeq", "speech", "/outputs/p16/01/iQ/eq", 2},
+      {"X32", "", "iq8", "any", "/outputs/p16/01/iQ/model", -1}, // no model names known
       {"X-Air", "XR18", "rtnsrc", "usb18", "/rtn/1/config/rtnsrc", 17},
       {"X-Air", "XR12", "rtnsrc", "usb01", "/rtn/1/config/rtnsrc", -1},
       {"X-Air", "XR12", "auxsrc", "U1718", "/rtn/aux/config/rtnsrc", 8},
@@ -201,8 +205,11 @@ TEST_F(NameTables, StepsSetTheRangeOfTheTable) {
       {"X-Air", "T", "eqmode", "/ch/01/eq/mode", 2, "t"},
       {"X-Air", "I", "autogroup", "/ch/01/automix/group", 2, "t"},
       {"X32", "T", "rout1", "/routing/aux/01/src", 7, "t"},     // no table on X32
-      {"X32", "D", "routt", "/outputs/main/01/pos", 10, "r"},
-      {"X32", "D", "iqeq", "/outputs/p16/01/iQ/eq", 7, "r"},     // empty table
+      {"X-Air", "D", "routt", "/routing/aux/01/pos", 10, "r"},
+      {"X32", "D", "routt", "/outputs/main/01/pos", 8, "r"},
+      {"X32", "D", "iqeq", "/outputs/p16/01/iQ/eq", 4, "r"},
+      {"X32", "T", "iqspk", "/outputs/p16/01/iQ/speaker", 6, "t"},
+      {"X32", "I", "iq15", "/outputs/p16/01/iQ/model", 7, "t"},  // empty table
       {"X-Air", "T", "nolist", "/ch/01/mix/fader", 7, "t"},
   };
   for (const StepCase& c : cases) {

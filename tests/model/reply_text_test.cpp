@@ -90,6 +90,40 @@ TEST(ReplyText, PreferenceBitsShowOnce) {
   EXPECT_EQ(text_of("X-Air", "/-prefs/midiconfig", 64, 0), "USB-DIN Pass Through is ON");
 }
 
+// The X32 outputs' taps and iQ lists by name; no model list is known, so a model
+// reply of a speaker type 1..6 keeps its number.
+TEST(ReplyText, X32OutputTapsAndIqReplies) {
+  struct Case {
+    int32_t speaker;
+    const char* address;
+    int32_t i;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "/outputs/main/01/pos", 6, "PRE"},
+      {0, "/outputs/aes/02/pos", 4, "EQ->"},
+      {0, "/outputs/p16/03/iQ/speaker", 5, "iQ15B"},
+      {0, "/outputs/p16/03/iQ/eq", 3, "Playback"},
+      {0, "/outputs/p16/03/iQ/model", 2, "None"},
+      {2, "/outputs/p16/03/iQ/model", 2, ""},
+      {6, "/outputs/p16/03/iQ/model", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.address << " " << c.i);
+    SPKVAL = c.speaker;
+    EXPECT_EQ(text_of("X32", c.address, c.i, 0), c.text);
+  }
+
+  test::RecordingView view;
+  set_receive_view(&view);
+  REALVALUES = true;
+  SPKVAL = 2;
+  EXPECTEDCMD = "/outputs/p16/03/iQ/model";
+  begin_receive_event();
+  decode_datagram(test::osc_bytes("/outputs/p16/03/iQ/model", {test::arg_i(4)}));
+  EXPECT_EQ(view.log.back(), "Recd: /outputs/p16/03/iQ/model ,i 4");
+}
+
 TEST(ReplyText, TheDecoderShowsRealValuesExceptOnWing) {
   test::RecordingView view;
   set_receive_view(&view);

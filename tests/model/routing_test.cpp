@@ -155,8 +155,7 @@ TEST(X32Routing, OutputSources) {
       {"set routing usb l source mc", {"/outputs/rec/01/src ,i 3"}},
       {"set routing usb l-r source mc", {"/outputs/rec/01/src ,i 3", "/outputs/rec/02/src ,i 3"}},
       {"set routing aes right source tb", {"/outputs/aes/02/src ,i 76"}},
-      {"set routing outp 1 source mtx 2 tap pre", {"/outputs/main/01/src ,i 21", "/outputs/main/01/pos ,i 8"}},
-      {"set routing outp 1 tap post", {"/outputs/main/01/pos ,i 10"}},
+      {"set routing outp 1 source mtx 2 tap pre", {"/outputs/main/01/src ,i 21", "/outputs/main/01/pos ,i 6"}},
       {"set routing outp 1 invert on", {"/outputs/main/01/invert ,i 1"}},
       {"set routing outp 1 invert yes", {"/outputs/main/01/invert ,i 0"}},
       {"set routing p16 2 group b", {"/outputs/p16/02/iQ/group ,i 2"}},
@@ -165,6 +164,44 @@ TEST(X32Routing, OutputSources) {
       {"set routing outp 1 src bus 3", {"/outputs/main/01 ,i 0"}},
       {"set routing outp 1-2,4 source l", {"/outputs/main/01/src ,i 1", "/outputs/main/02/src ,i 1",
                                            "/outputs/main/04/src ,i 1"}},
+  });
+}
+
+// The X32 outputs' own lists: nine taps, the iQ speaker types and the iQ EQs. A name is
+// the word cut to eight letters, upper-cased, matched whole.
+TEST(X32Routing, TapsSpeakersAndEqsByName) {
+  ConsoleFixture f(FakeConsole::Family::X32);
+  run_line_cases(f, {
+      {"set routing outp 1 tap in/lc", {"/outputs/main/01/pos ,i 0"}},
+      {"set routing outp 1 tap IN/LC+M", {"/outputs/main/01/pos ,i 1"}},
+      {"set routing outp 1 tap <-eq", {"/outputs/main/01/pos ,i 2"}},
+      {"set routing outp 1 tap <-eq+m", {"/outputs/main/01/pos ,i 3"}},
+      {"set routing outp 1 tap eq->", {"/outputs/main/01/pos ,i 4"}},
+      {"set routing outp 1 tap eq->+m", {"/outputs/main/01/pos ,i 5"}},
+      {"set routing outp 1 tap pre", {"/outputs/main/01/pos ,i 6"}},
+      {"set routing outp 1 tap pre+m", {"/outputs/main/01/pos ,i 7"}},
+      {"set routing outp 1 tap post", {"/outputs/main/01/pos ,i 8"}},
+      {"set routing aux 3 pos post", {"/outputs/aux/03/pos ,i 8"}},
+      {"set routing outp 1 source bus 2 tap post", {"/outputs/main/01/src ,i 5", "/outputs/main/01/pos ,i 8"}},
+      // The X-Air's tap names are no X32 taps.
+      {"set routing outp 1 tap posteq", {}, refused},
+      {"set routing outp 1 tap ain", {}, refused},
+      {"set routing outp 1 tap postfader", {}, refused},
+      {"set routing outp 1 source bus 2 tap posteq", {"/outputs/main/01/src ,i 5"}, refused},
+      {"set routing p16 3 speaker none", {"/outputs/p16/03/iQ/speaker ,i 0"}},
+      {"set routing p16 3 speaker iq8", {"/outputs/p16/03/iQ/speaker ,i 1"}},
+      {"set routing p16 3 speaker iQ10", {"/outputs/p16/03/iQ/speaker ,i 2"}},
+      {"set routing iq 3 speaker iq12", {"/outputs/p16/03/iQ/speaker ,i 3"}},
+      {"set routing iq 3 speaker iq15", {"/outputs/p16/03/iQ/speaker ,i 4"}},
+      {"set routing iq 3 speaker iq15b", {"/outputs/p16/03/iQ/speaker ,i 5"}},
+      {"set routing iq 3 spk iq18b", {"/outputs/p16/03/iQ/speaker ,i 6"}},
+      {"set routing iq 3 speaker iq18", {}, refused},
+      {"set routing p16 4 eq linear", {"/outputs/p16/04/iQ/eq ,i 0"}},
+      {"set routing p16 4 eq live", {"/outputs/p16/04/iQ/eq ,i 1"}},
+      {"set routing p16 4 eq Speech", {"/outputs/p16/04/iQ/eq ,i 2"}},
+      {"set routing p16 4 eq playback", {"/outputs/p16/04/iQ/eq ,i 3"}},
+      {"set routing p16 4 eq user", {"/outputs/p16/04/iQ/eq ,i 4"}},
+      {"set routing p16 4 eq flat", {}, refused},
   });
 }
 
@@ -430,7 +467,14 @@ TEST(X32Routing, StepsStayInsideTheValuesOwnRange) {
       {"toggle routing user out 1", "/config/userrout/out/01", 100, 101},
       {"toggle routing outp 1 source", "/outputs/main/01/src", 76, 0},
       {"decrease routing outp 1 source", "/outputs/main/01/src", 0, 76},
-      {"toggle routing outp 1 tap", "/outputs/main/01/pos", 10, 0},
+      {"toggle routing outp 1 tap", "/outputs/main/01/pos", 8, 0},
+      {"toggle routing outp 1 tap", "/outputs/main/01/pos", 5, 6},
+      {"increase routing outp 1 tap", "/outputs/main/01/pos", 8, 0},
+      {"decrease routing outp 1 tap", "/outputs/main/01/pos", 0, 8},
+      {"toggle routing p16 1 speaker", "/outputs/p16/01/iQ/speaker", 6, 0},
+      {"decrease routing p16 1 speaker", "/outputs/p16/01/iQ/speaker", 0, 6},
+      {"toggle routing p16 1 eq", "/outputs/p16/01/iQ/eq", 4, 0},
+      {"decrease routing p16 1 eq", "/outputs/p16/01/iQ/eq", 0, 4},
       {"toggle routing outp 1 invert", "/outputs/main/01/invert", 1, 0},
       {"toggle routing p16 1 group", "/outputs/p16/01/iQ/group", 2, 0},
   };
@@ -444,10 +488,9 @@ TEST(X32Routing, StepsStayInsideTheValuesOwnRange) {
     EXPECT_EQ(f.written(), Wire{std::string(s.address) + " ,i " + std::to_string(s.after)});
   }
 
-  // A list with no names and a bare output have no range to step in.
+  // A bare output has no range to step in.
   ConsoleFixture f(FakeConsole::Family::X32);
   run_line_cases(f, {
-      {"toggle routing p16 1 speaker", {}, refused},
       {"toggle routing outp 1 widget", {}},
   });
 }
@@ -461,7 +504,18 @@ TEST(RoutingReplies, NamesOfTheX32Lists) {
   const Reply replies[] = {
       {6, "/outputs/main/01/src", "MixBus03"},
       {76, "/outputs/p16/02/src", "Talkback"},
-      {8, "/outputs/aux/01/pos", "PRE"},
+      {0, "/outputs/aux/01/pos", "IN/LC"},
+      {3, "/outputs/aux/01/pos", "<-EQ+M"},
+      {6, "/outputs/aux/01/pos", "PRE"},
+      {8, "/outputs/main/01/pos", "POST"},
+      {9, "/outputs/main/01/pos", ""},
+      {0, "/outputs/p16/03/iQ/speaker", "none"},
+      {3, "/outputs/p16/03/iQ/speaker", "iQ12"},
+      {6, "/outputs/p16/03/iQ/speaker", "iQ18B"},
+      {7, "/outputs/p16/03/iQ/speaker", ""},
+      {1, "/outputs/p16/03/iQ/eq", "Live"},
+      {4, "/outputs/p16/03/iQ/eq", "User"},
+      {5, "/outputs/p16/03/iQ/eq", ""},
       {2, "/config/routing/IN/AUX", "AN1-4"},
       {27, "/config/routing/CARD/9-16", "UOUT9-16"},
       {5, "/config/routing/AES50A/1-8", "A9-16"},
