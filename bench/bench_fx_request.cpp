@@ -10,7 +10,8 @@
 #include "fx/fx_slot_request.h"
 #include "link/appvars.h"
 #include "link/osctxrx.h"
-#include "model/change_helpers.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
-#include "model/change_helpers.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "link/osctxrx.h"
 #include "model/name_tables.h"
 #include "model/reply_text.h"
+#include "model/setting_changers.h"
 
 namespace cuebench {
 
@@ -29,8 +30,10 @@ void reset_shared_state() {
   (void)link;
   name_table_state = {};
 
-  // The decoder shows replies as real-world values through the model's texts.
+  // The decoder shows replies as real-world values through the model's texts, and
+  // the model's trigger requests reach the command language's trigger table.
   set_reply_text_step(&OSCRET2REALVALUE);
+  set_trigger_step(&TRIGGERCHG);
 }
 
 } // namespace cuebench

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "fx/fx_request_row.h"
+#include "request/request_row.h"
 
 namespace cuebench {
 

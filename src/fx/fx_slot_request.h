@@ -1,7 +1,5 @@
 // FX slot requests: the words of a request line about one FX slot resolved to one
 // row of the loaded effect's request map, and that row turned into the message.
-// FXSLOTPROCESS itself is declared with the other area processors
-// (model/area_processors.h).
 #pragma once
 
 #include <array>
@@ -9,10 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "fx/fx_request_row.h"
 #include "fx/fx_request_tables.h"
+#include "request/request_row.h"
 
 namespace cuebench {
+
+// The area processor of the FX slots: the request line about slot (its number as
+// text), under the processor frame with set type "f"; leaves one prepared message.
+void FXSLOTPROCESS(const std::string& line, const std::string& slot);
 
 // The words of one FX request as the frame takes them from its line (every " + "
 // read as a space), each as written.

@@ -17,28 +17,6 @@ namespace cuebench {
 
 namespace {
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Removes a unit pattern (" db") only where the unit word ends, so the start of a
-// longer word ("Kick dbl", "500 msec") is never cut.
-std::string remove_unit(const std::string& s, std::string_view unit) {
-  std::string out;
-  size_t pos = 0;
-  while (true) {
-    size_t hit = find_nocase(s, unit, pos);
-    while (hit != std::string::npos) {
-      const size_t end = hit + unit.size();
-      if (end >= s.size() || !is_letter(s[end])) break;
-      hit = find_nocase(s, unit, hit + 1);
-    }
-    if (hit == std::string::npos) break;
-    out.append(s, pos, hit - pos);
-    pos = hit + unit.size();
-  }
-  out.append(s, pos);
-  return out;
-}
-
 // Replaces a whole word (between blanks or the line's ends), without case.
 std::string replace_word(const std::string& s, std::string_view word, std::string_view with) {
   std::string out;
@@ -69,16 +47,6 @@ bool has_word_outside_quotes(const std::string& line, std::string_view word) {
   return found;
 }
 
-std::string strip_part(std::string s, bool keep_ms) {
-  for (const char* filler : {" to ", " from ", " with ", " by ", " for ", " of ", " current "})
-    s = replace_all_nocase(s, filler, " ");
-  for (const char* unit : {" db", " hz", " %"}) s = remove_unit(s, unit);
-  if (!keep_ms)
-    for (const char* unit : {" ms", " milliseconds", " millisecond"}) s = remove_unit(s, unit);
-  for (const char* unit : {" seconds", " second", " sec"}) s = remove_unit(s, unit);
-  return s;
-}
-
 int32_t clamp_to_int32(int64_t v) {
   return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX));
 }
@@ -94,15 +62,6 @@ std::string rewrite_informal_verbs(const std::string& line) {
     return replace_word(part, "lower", to ? "set" : "decrease");
   });
 }
-
-std::string STRIPWCMDSTR(const std::string& line) {
-  // Output delays take their unit word: *set routing p16 9 delay 10 ms*.
-  const bool routing = find_nocase(line, "outp") != std::string::npos || find_nocase(line, "rout") != std::string::npos;
-  const bool keep_ms = routing && find_nocase(line, "delay") != std::string::npos;
-  return outside_quotes(line, [&](const std::string& part) { return strip_part(part, keep_ms); });
-}
-
-std::string STRIPCMDSTR(const std::string& line) { return STRIPCMD ? STRIPWCMDSTR(line) : line; }
 
 void RUNTIDBITCMD(const std::string& input) {
   const std::string line = rewrite_informal_verbs(input);

@@ -116,22 +116,6 @@ void write_recall_file(const StringList& lines, bool snippet, const std::string&
 
 } // namespace
 
-StringList* slot_list(std::string_view slot) {
-  if (slot.size() != 1 || slot[0] < '0' || slot[0] > '9') return nullptr;
-  return store_list(slot[0] - '0');
-}
-
-void STOREIT(std::string slot, std::string line) {
-  StringList* list = slot_list(slot);
-  if (!list) return;
-  if (line.empty()) {
-    list->clear();
-    return;
-  }
-  if (!STRTOOSC(line)) return;
-  list->push_back(OSCSNDREC(line));
-}
-
 void STORECONFIGLIST(const std::string& slot, const std::string& group) {
   for (std::string_view address : config_group(x32_family(), group)) STOREIT(slot, std::string(address));
 }

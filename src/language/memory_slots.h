@@ -1,6 +1,6 @@
-// Memory slots "0".."9": lists of OSC text lines kept in memory. STORECMD, RECALLCMD,
-// CLEARCMD and RESETCMD are declared with the other command routines
-// (language/commands.h).
+// Memory slots "0".."9": lists of OSC text lines kept in memory, filled by STOREIT
+// (model/store_slot.h). STORECMD, RECALLCMD, CLEARCMD and RESETCMD are declared with
+// the other command routines (language/commands.h).
 #pragma once
 
 #include <string>
@@ -8,19 +8,13 @@
 
 #include "language/commands.h"
 #include "link/appvars.h"
+#include "model/store_slot.h"
 
 namespace cuebench {
-
-// Queries line (a bare address is a query) and appends the reply line to the slot's
-// list; an empty line empties the slot. Slots other than "0".."9" change nothing.
-void STOREIT(std::string slot, std::string line);
 
 // Stores every address of a config group of the current family, in order; a group
 // word the family does not have stores nothing.
 void STORECONFIGLIST(const std::string& slot, const std::string& group);
-
-// The store list a slot word names: exactly "0" to "9"; nullptr for any other word.
-StringList* slot_list(std::string_view slot);
 
 // The first lines of the files the recall command writes for the current family.
 std::string config_tidbit_header();

@@ -1,18 +1,11 @@
-// Program settings that tidbit commands read and change (delays, switches, model
-// and family), and the connect command. Each changer takes the value word of the
-// request line and the operation letter (STYPE); reports go to MESSAGESSL.
+// The connect command and the ports of the console families. The setting changers
+// that request lines reach (delays, switches, model and family) are the model's
+// (model/setting_changers.h).
 #pragma once
 
 #include <string>
 
 namespace cuebench {
-
-void DELAYCHG(const std::string& value, const std::string& op);
-void FADEDELAYCHG(const std::string& value, const std::string& op);
-void NEWFADECHG(const std::string& value, const std::string& op);
-void STRIPCMDCHG(const std::string& value, const std::string& op);
-void MIXERCHG(const std::string& name, const std::string& op);
-void FAMILYCHG(const std::string& name, const std::string& op);
 
 // Points the link at ip and port (mode "C") or searches on port (mode "S", or an
 // empty ip). The family follows a known port; an empty port follows the family.

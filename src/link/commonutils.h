@@ -109,4 +109,9 @@ std::string outside_quotes(const std::string& line, Edit edit) {
 // double quotes.
 std::string blank_words_outside_quotes(const std::string& line, std::initializer_list<std::string_view> words);
 
+// The line stripped of filler and unit words while STRIPCMD is on.
+std::string STRIPCMDSTR(const std::string& line);
+// The same stripping whatever STRIPCMD says (Wing lines).
+std::string STRIPWCMDSTR(const std::string& line);
+
 } // namespace cuebench

@@ -14,7 +14,6 @@ void X32ROUTINGPROCESS(const std::string& line);
 void AIRROUTINGPROCESS(const std::string& line);
 void X32GLOBALCONFIGPROCESS(const std::string& line);
 void AIRGLOBALCONFIGPROCESS(const std::string& line);
-void FXSLOTPROCESS(const std::string& line, const std::string& index);
 void DP48PROCESS(const std::string& line);
 void CONFIGPROCESS(const std::string& line);
 // Wing lines, which the dispatcher hands over whole.

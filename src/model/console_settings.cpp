@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "language/interpreter.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
 #include "model/area_processors.h"
-#include "model/change_helpers.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace cuebench {
 

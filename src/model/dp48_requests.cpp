@@ -7,7 +7,8 @@
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
 #include "model/area_processors.h"
-#include "model/change_helpers.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace cuebench {
 

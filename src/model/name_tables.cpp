@@ -8,9 +8,9 @@
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_format.h"
-#include "link/oscutils.h"
 #include "link/osctxrx.h"
-#include "model/change_helpers.h"
+#include "link/oscutils.h"
+#include "request/change_helpers.h"
 
 namespace cuebench {
 

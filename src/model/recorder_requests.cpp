@@ -4,13 +4,13 @@
 #include <array>
 #include <cmath>
 
-#include "language/interpreter.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
 #include "model/area_processors.h"
-#include "model/change_helpers.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace cuebench {
 

@@ -1,16 +1,16 @@
 #include "model/request_dispatcher.h"
 
-#include "language/interpreter.h"
-#include "language/memory_slots.h"
-#include "language/settings_commands.h"
-#include "language/triggers.h"
+#include "fx/fx_slot_request.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
 #include "model/area_processors.h"
-#include "model/change_helpers.h"
+#include "model/setting_changers.h"
+#include "model/store_slot.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace cuebench {
 
@@ -81,7 +81,7 @@ std::string link_prefix(const std::string& word2) {
 }
 
 bool settings_area(const std::string& area, const std::string& line, const std::string& w3) {
-  if (area == "trig" || area == "coun") TRIGGERCHG(line, w3, STYPE);
+  if (area == "trig" || area == "coun") trigger_change(line, w3, STYPE);
   else if (area == "stri") STRIPCMDCHG(w3, STYPE);
   else if (area == "real") {
     if (STYPE == "T") REALVALUES = !REALVALUES;

@@ -1,12 +1,12 @@
 #include "model/routing_common.h"
 
-#include "language/memory_slots.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
-#include "model/change_helpers.h"
+#include "model/store_slot.h"
+#include "request/change_helpers.h"
 
 namespace cuebench {
 

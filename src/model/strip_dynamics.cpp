@@ -4,16 +4,17 @@
 #include <string>
 #include <utility>
 
-#include "language/memory_slots.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
-#include "model/change_helpers.h"
-#include "model/request_rows.h"
+#include "model/name_tables.h"
 #include "model/store_slot.h"
 #include "model/strip_processor.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
+#include "request/request_rows.h"
 
 namespace cuebench {
 
@@ -258,8 +259,10 @@ void walk_elements(const StripRowTable& table, const StripWords& w, const Reques
     for (int64_t e = first; e <= last; ++e) {
       processor_frame();
       if (const RequestRow* row = find_request_row(table.rows, table.key, words))
-        apply_request_row(*row, words, w.prefix + std::string(table.element) + element_text(e, table.digits) +
-                                           std::string(row->param));
+        apply_request_row(*row, words,
+                          w.prefix + std::string(table.element) + element_text(e, table.digits) +
+                              std::string(row->param),
+                          &LISTIDX);
       if (!CONVOK) continue; // this element was refused; the next starts again
       if (STYPE != "O") OSCSENDMSG();
       // An empty address would empty the slot.
@@ -277,7 +280,7 @@ bool strip_dynamics_eq_sends(const StripWords& w) {
   const StripRowTable* table = table_of(w.key);
   if (table == nullptr) return false;
   const RequestWords words{.parameter = w.param, .area = w.area, .after = {w.v1, w.v2, w.v3}, .value = w.v1};
-  if (table->element.empty()) apply_request_rows(table->rows, table->key, words, w.prefix);
+  if (table->element.empty()) apply_request_rows(table->rows, table->key, words, w.prefix, &LISTIDX);
   else walk_elements(*table, w, words);
   return true;
 }

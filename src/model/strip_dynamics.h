@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "fx/fx_request_row.h"
+#include "request/request_row.h"
 
 namespace cuebench {
 

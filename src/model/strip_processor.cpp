@@ -6,9 +6,10 @@
 #include "link/osctxrx.h"
 #include "link/scoped_value.h"
 #include "model/area_processors.h"
-#include "model/change_helpers.h"
 #include "model/name_tables.h"
 #include "model/strip_rows.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace cuebench {
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "model/request_rows.h"
+#include "model/name_tables.h"
+#include "request/request_rows.h"
 
 namespace cuebench {
 
@@ -90,7 +91,7 @@ bool apply_strip_rows(const StripWords& w) {
   std::string_view key = w.key;
   for (const auto& [alias, of] : kAliases)
     if (key == alias) key = of;
-  return apply_request_rows(kRows, key, words, w.prefix);
+  return apply_request_rows(kRows, key, words, w.prefix, &LISTIDX);
 }
 
 } // namespace cuebench

@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "fx/fx_request_row.h"
 #include "model/strip_processor.h"
+#include "request/request_row.h"
 
 namespace cuebench {
 

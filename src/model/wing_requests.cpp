@@ -2,12 +2,11 @@
 
 #include <span>
 
-#include "language/commands.h"
-#include "language/interpreter.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
+#include "model/setting_changers.h"
 
 namespace cuebench {
 
@@ -125,7 +124,7 @@ void send_wing(const std::string& address, const std::string& types, const std::
 }
 
 bool wing_settings_area(const std::string& area, const std::string& line, const std::string& w3) {
-  if (area == "trig" || area == "coun") TRIGGERCHG(line, w3, STYPE);
+  if (area == "trig" || area == "coun") trigger_change(line, w3, STYPE);
   else if (area == "susp") SUSPENDMULTI = same_text(w3, "on");
   else if (area == "stri") STRIPCMDCHG(w3, STYPE);
   else if (area == "newf") NEWFADECHG(w3, STYPE);

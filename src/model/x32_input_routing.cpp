@@ -7,9 +7,10 @@
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
-#include "model/change_helpers.h"
 #include "model/routing_common.h"
 #include "model/x32_output_routing.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace cuebench {
 

@@ -8,11 +8,12 @@
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
-#include "link/oscutils.h"
 #include "link/osctxrx.h"
-#include "model/change_helpers.h"
+#include "link/oscutils.h"
 #include "model/name_tables.h"
 #include "model/routing_common.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
 
 namespace cuebench {
 

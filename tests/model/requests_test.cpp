@@ -5,10 +5,10 @@
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
-#include "link/oscutils.h"
 #include "link/osctxrx.h"
-#include "model/change_helpers.h"
+#include "link/oscutils.h"
 #include "model/request_dispatcher.h"
+#include "request/change_helpers.h"
 #include "support/console_fixture.h"
 
 namespace cuebench {

@@ -13,12 +13,13 @@
 #include "link/number_format.h"
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
-#include "model/change_helpers.h"
 #include "model/name_tables.h"
 #include "model/reply_text.h"
-#include "model/request_rows.h"
 #include "model/strip_dynamics.h"
 #include "model/strip_rows.h"
+#include "request/change_helpers.h"
+#include "request/processor_frame.h"
+#include "request/request_rows.h"
 
 namespace cuebench {
 namespace {
@@ -29,18 +30,18 @@ TEST(RequestRows, SetOnlyRowsAndSteppingRanges) {
   const RequestWords words{.after = {"Red"}, .value = "Red"};
   STYPE = "I";
   processor_frame();
-  apply_request_row(row, words, "/ch/01/config/color");
+  apply_request_row(row, words, "/ch/01/config/color", &LISTIDX);
   EXPECT_EQ(COMMANDSTR, "/ch/01/config/color");
   EXPECT_EQ(TYPESTR, "t"); // the frame's step, within the row's range
   EXPECT_EQ(TMIN, 0);
   EXPECT_EQ(TMAX, 8);
   STYPE = "G";
   processor_frame();
-  apply_request_row(row, words, "/ch/01/config/color");
+  apply_request_row(row, words, "/ch/01/config/color", &LISTIDX);
   EXPECT_EQ(TYPESTR, "");
   STYPE = "S";
   processor_frame();
-  apply_request_row(row, words, "/ch/01/config/color");
+  apply_request_row(row, words, "/ch/01/config/color", &LISTIDX);
   EXPECT_EQ(TYPESTR, "i");
   EXPECT_EQ(IVALUE, name_index(STRIPCOLOR, "Red"));
 }
@@ -111,7 +112,7 @@ std::string round_trip(const RequestRow& row, const std::string& address, const 
   STYPE = "S";
   processor_frame();
   const RequestWords words{.after = {value, value, value}, .value = value};
-  apply_request_row(row, words, address);
+  apply_request_row(row, words, address, &LISTIDX);
   EXPECT_TRUE(CONVOK) << value;
   EXPECT_EQ(COMMANDSTR, address);
   return reply_of(address);

@@ -1,4 +1,4 @@
-#include "model/change_helpers.h"
+#include "request/change_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,20 +7,10 @@
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
-#include "link/oscutils.h"
 #include "link/osctxrx.h"
+#include "link/oscutils.h"
 
 namespace cuebench {
-
-void processor_frame(const char* set_type) {
-  CONVOK = true;
-  COMMANDSTR.clear();
-  IVALUE = 0;
-  if (STYPE == "T" || STYPE == "I") TYPESTR = "t";
-  else if (STYPE == "S") TYPESTR = set_type;
-  else if (STYPE == "D") TYPESTR = "r";
-  else TYPESTR.clear(); // "G", "O", and "C", which on these families reads like a get
-}
 
 bool read_current_value(std::string address) {
   COMMANDSTR = address;

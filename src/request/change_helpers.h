@@ -17,10 +17,6 @@ void OFFONCHG(std::string kind, std::string word, std::string address);
 // One bit of a group bitmap; group g is bit g - 1.
 void GROUPCHG(std::string word, std::string group, std::string address);
 
-// The processor frame every area processor starts with. set_type is the type letter
-// of the set letter ("i", or "f" for the FX slot processor).
-void processor_frame(const char* set_type = "i");
-
 // The operation letter's kind: a step (toggle, increase, decrease) or a read (get,
 // store, and change, which these families read like a get).
 inline bool is_step_request() { return STYPE == "T" || STYPE == "I" || STYPE == "D"; }

@@ -1,4 +1,4 @@
-#include "fx/fx_request_row.h"
+#include "request/request_row.h"
 
 #include <string>
 
