@@ -60,7 +60,8 @@ void link_lost();
 // What the decoder made of a datagram: accepted, or refused with the first fault it
 // met. A datagram refused for its address (empty, no address, a bundle, an address
 // without its NUL) is dropped whole. A fault after the address ends the reading
-// there: the message and the values before the fault still count, as they always have.
+// there: the message and the values before the fault still count, so a reply cut
+// short still shows what it holds.
 enum class DecodeStatus : uint8_t {
   accepted,
   empty,          // no bytes at all

@@ -75,7 +75,8 @@ constexpr ModelList MODEL_LISTS[] = {
 constexpr float DELAY_MIN_MS = 0.3f;
 constexpr float DELAY_MAX_MS = 500.0f;
 constexpr double METRES_PER_MS = 0.343;
-// Feet per millisecond: a set and a step have always used these two constants.
+// Feet per millisecond: a set divides by one constant and a step by the other. Making
+// them one would change what existing tidbits send.
 constexpr double FEET_PER_MS_SET = 1.126;
 constexpr double FEET_PER_MS_STEP = 1.127;
 

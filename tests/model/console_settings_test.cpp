@@ -21,6 +21,7 @@ using test::arg_i;
 using test::ConsoleFixture;
 using test::FakeConsole;
 using test::run_line_cases;
+using test::run_step_cases;
 
 TEST(ConsoleSettings, X32Preferences) {
   ConsoleFixture f(FakeConsole::Family::X32);
@@ -84,45 +85,34 @@ TEST(ConsoleSettings, XAirPreferences) {
 
 // The bitmap is read, one bit changed and the whole bitmap sent back.
 TEST(ConsoleSettings, MidiBits) {
-  struct B {
-    FakeConsole::Family family;
-    const char* line;
-    int32_t before, sent;
-  };
-  const B cases[] = {
-      {FakeConsole::Family::X32, "set global midi rx program on", 1, 9},
-      {FakeConsole::Family::X32, "set global midi tx program change on", 0, 16},
-      {FakeConsole::Family::X32, "toggle global midi tx channel mute", 1, 257},
-      {FakeConsole::Family::X32, "toggle global midi tx channel mute", 257, 1},
-      {FakeConsole::Family::X32, "increase global midi rtp", 4, 0},
-      {FakeConsole::Family::X32, "set global midi receive fader on", 1, 33},
-      {FakeConsole::Family::X32, "set global midi transmit channel pan on", 0, 1024},
-      {FakeConsole::Family::X32, "set global midi rec channel pan on", 0, 512},
-      {FakeConsole::Family::X32, "set global midi rx osc over sysex off", 2049, 1},
-      {FakeConsole::Family::X32, "set global midi in/out off", 3, 2},
-      {FakeConsole::Family::X32, "set global midi card on", 1, 3},
-      {FakeConsole::Family::X32, "set global midi card", 1, 1}, // no on/off word: as read
-      {FakeConsole::Family::X32, "set global x-touch ethernet on", 1, 8193},
-      {FakeConsole::Family::X32, "set global x-touch over ethernet on", 0, 8192},
-      {FakeConsole::Family::X32, "set global xtouch midi on", 0, 4096},
-      {FakeConsole::Family::XAir, "set global midi usb tx on", 0, 16},
-      {FakeConsole::Family::XAir, "set global midi usb rx on", 0, 8},
-      {FakeConsole::Family::XAir, "set global midi din x-osc on", 0, 4},
-      {FakeConsole::Family::XAir, "set global midi din tx on", 0, 2},
-      {FakeConsole::Family::XAir, "set global midi usb/osc on", 0, 32},
-      {FakeConsole::Family::XAir, "set global midi usb-din on", 0, 64},
-      {FakeConsole::Family::XAir, "toggle global midi din rx", 1, 0},
-  };
-  for (const B& c : cases) {
-    SCOPED_TRACE(c.line);
-    ConsoleFixture f(c.family);
-    const std::string address =
-        c.family == FakeConsole::Family::X32 ? "/-prefs/remote/ioenable" : "/-prefs/midiconfig";
-    f.console.set_value(address, {arg_i(c.before)});
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), std::vector<std::string>{address + " ,i " + std::to_string(c.sent)});
-    EXPECT_TRUE(MESSAGESSL.empty());
-  }
+  ConsoleFixture x32(FakeConsole::Family::X32);
+  run_step_cases(x32, {
+      {"set global midi rx program on", "/-prefs/remote/ioenable", 1, 9},
+      {"set global midi tx program change on", "/-prefs/remote/ioenable", 0, 16},
+      {"toggle global midi tx channel mute", "/-prefs/remote/ioenable", 1, 257},
+      {"toggle global midi tx channel mute", "/-prefs/remote/ioenable", 257, 1},
+      {"increase global midi rtp", "/-prefs/remote/ioenable", 4, 0},
+      {"set global midi receive fader on", "/-prefs/remote/ioenable", 1, 33},
+      {"set global midi transmit channel pan on", "/-prefs/remote/ioenable", 0, 1024},
+      {"set global midi rec channel pan on", "/-prefs/remote/ioenable", 0, 512},
+      {"set global midi rx osc over sysex off", "/-prefs/remote/ioenable", 2049, 1},
+      {"set global midi in/out off", "/-prefs/remote/ioenable", 3, 2},
+      {"set global midi card on", "/-prefs/remote/ioenable", 1, 3},
+      {"set global midi card", "/-prefs/remote/ioenable", 1, 1}, // no on/off word: as read
+      {"set global x-touch ethernet on", "/-prefs/remote/ioenable", 1, 8193},
+      {"set global x-touch over ethernet on", "/-prefs/remote/ioenable", 0, 8192},
+      {"set global xtouch midi on", "/-prefs/remote/ioenable", 0, 4096},
+  });
+  ConsoleFixture xair(FakeConsole::Family::XAir);
+  run_step_cases(xair, {
+      {"set global midi usb tx on", "/-prefs/midiconfig", 0, 16},
+      {"set global midi usb rx on", "/-prefs/midiconfig", 0, 8},
+      {"set global midi din x-osc on", "/-prefs/midiconfig", 0, 4},
+      {"set global midi din tx on", "/-prefs/midiconfig", 0, 2},
+      {"set global midi usb/osc on", "/-prefs/midiconfig", 0, 32},
+      {"set global midi usb-din on", "/-prefs/midiconfig", 0, 64},
+      {"toggle global midi din rx", "/-prefs/midiconfig", 1, 0},
+  });
 }
 
 TEST(ConsoleSettings, AGetNamesTheBitForTheReply) {
@@ -168,12 +158,8 @@ TEST(ConsoleSettings, ABitmapWithoutReplyIsLeftAlone) {
 
 // Steps stay inside each setting's own values, whatever range an earlier request left.
 TEST(ConsoleSettings, StepsStayInsideTheSettingsValues) {
-  struct S {
-    const char* line;
-    const char* address;
-    int32_t before, sent;
-  };
-  const S cases[] = {
+  ConsoleFixture f(FakeConsole::Family::X32);
+  run_step_cases(f, {
       {"toggle global hardmute", "/-prefs/hardmute", 1, 0},
       {"increase global samplerate", "/-prefs/clockrate", 1, 0},
       {"toggle global sync", "/-prefs/clocksource", 2, 3},
@@ -181,17 +167,7 @@ TEST(ConsoleSettings, StepsStayInsideTheSettingsValues) {
       {"decrease global sync", "/-prefs/clocksource", 0, 3},
       {"increase global show", "/-prefs/show_control", 2, 0},
       {"decrease global show", "/-prefs/show_control", 0, 2},
-  };
-  ConsoleFixture f(FakeConsole::Family::X32);
-  for (const S& c : cases) {
-    SCOPED_TRACE(c.line);
-    TMIN = 0;
-    TMAX = 40; // left by some earlier request
-    f.console.set_value(c.address, {arg_i(c.before)});
-    f.console.clear();
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), std::vector<std::string>{std::string(c.address) + " ,i " + std::to_string(c.sent)});
-  }
+  });
   f.console.set_value("/-prefs/name", {test::arg_s("Stage")});
   for (const char* line : {"toggle global name", "increase global clock", "decrease global name"}) {
     SCOPED_TRACE(line);

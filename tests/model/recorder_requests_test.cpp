@@ -17,6 +17,7 @@ using test::arg_i;
 using test::ConsoleFixture;
 using test::FakeConsole;
 using test::run_line_cases;
+using test::run_step_cases;
 
 // Requests that only read: exactly these queries go out, nothing is written.
 void expect_queries(ConsoleFixture& f, const char* line, const std::vector<std::string>& queries) {
@@ -71,12 +72,8 @@ TEST(RecorderRequests, UsbXAir) {
 
 // Increase and decrease walk a setting's values and wrap, whatever range came before.
 TEST(RecorderRequests, StepsWalkTheValues) {
-  struct S {
-    const char* line;
-    const char* address;
-    int32_t before, sent;
-  };
-  const S cases[] = {
+  ConsoleFixture f(FakeConsole::Family::X32);
+  run_step_cases(f, {
       {"increase usb mode", "/-prefs/card/USBmode", 4, 5},
       {"increase usb mode", "/-prefs/card/USBmode", 5, 0},
       {"decrease usb mode", "/-prefs/card/USBmode", 0, 5},
@@ -88,16 +85,7 @@ TEST(RecorderRequests, StepsWalkTheValues) {
       {"decrease xlive sd record", "/-prefs/card/URECtracks", 0, 2},
       {"toggle xlive routing", "/-prefs/card/URECrout", 2, 0},
       {"toggle xlive playback", "/-prefs/card/URECplayb", 0, 1},
-  };
-  ConsoleFixture f(FakeConsole::Family::X32);
-  for (const S& c : cases) {
-    SCOPED_TRACE(c.line);
-    TMAX = 40;
-    f.console.set_value(c.address, {arg_i(c.before)});
-    f.console.clear();
-    RUNTIDBITCMD(c.line);
-    EXPECT_EQ(f.written(), std::vector<std::string>{std::string(c.address) + " ,i " + std::to_string(c.sent)});
-  }
+  });
 }
 
 TEST(RecorderRequests, XliveSettings) {

@@ -40,7 +40,7 @@ TEST(RequestIndexes, X32IndexesAreWholeNumbersWithinTheAreasOwn) {
       {"set ch 33 fader 0", {}, INCORRECT},
       {"set ch 30-33 fader 0", {}, INCORRECT},
       {"set ch 32 fader 0", {"/ch/32/mix/fader ,f 0.75"}, {}},
-      {"set ch 3-1 fader 0", {}, {}}, // runs downwards: nothing, as before
+      {"set ch 3-1 fader 0", {}, {}}, // a range that runs downwards holds no index: no message, no error
       {"set ch 1,40,2 mute on", {"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}, INCORRECT},
       {"set ch 1,,2 mute on", {"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}, INCORRECT},
       {"set bus 16 fader 0", {"/bus/16/mix/fader ,f 0.75"}, {}},
@@ -57,7 +57,7 @@ TEST(RequestIndexes, X32IndexesAreWholeNumbersWithinTheAreasOwn) {
       {"set headamp 128 gain 20", {"/headamp/127/gain ,f 0.44444445"}, {}},
       {"set headamp 129 gain 20", {}, INCORRECT},
       {"set fx 9 type 1", {}, INCORRECT},
-      // Areas without an index read word 3 as their parameter, as before.
+      // Areas without an index read word 3 as their parameter: no index check applies.
       {"set main fader 0", {"/main/st/mix/fader ,f 0.75"}, {}},
       {"set mono fader 0", {"/main/m/mix/fader ,f 0.75"}, {}},
       {"set widget -1 level 3", {}, {}},

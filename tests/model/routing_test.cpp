@@ -22,6 +22,7 @@ using test::arg_i;
 using test::ConsoleFixture;
 using test::FakeConsole;
 using test::run_line_cases;
+using test::run_step_cases;
 
 using Wire = std::vector<std::string>;
 
@@ -108,13 +109,8 @@ TEST(XAirRouting, QueriesAndStores) {
 }
 
 TEST(XAirRouting, StepsStayInsideTheValuesOwnRange) {
-  struct Step {
-    const char* line;
-    const char* address;
-    int32_t before;
-    int32_t after;
-  };
-  const Step steps[] = {
+  ConsoleFixture f(FakeConsole::Family::XAir);
+  run_step_cases(f, {
       {"toggle routing usb 1", "/routing/usb/01/src", 55, 0},
       {"toggle routing usb 1", "/routing/usb/01/src", 5, 6},
       {"decrease routing usb 1", "/routing/usb/01/src", 0, 55},
@@ -123,16 +119,7 @@ TEST(XAirRouting, StepsStayInsideTheValuesOwnRange) {
       {"decrease routing fx 1", "/rtn/1/config/rtnsrc", 0, 8},
       {"increase routing aux usb", "/rtn/aux/config/rtnsrc", 8, 0},
       {"toggle routing chan 1 input", "/ch/01/config/insrc", 18, 0},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.line);
-    ConsoleFixture f(FakeConsole::Family::XAir);
-    TMIN = 2; // whatever an earlier request left
-    TMAX = 3;
-    f.console.set_value(s.address, {arg_i(s.before)});
-    RUNTIDBITCMD(s.line);
-    EXPECT_EQ(f.written(), Wire{std::string(s.address) + " ,i " + std::to_string(s.after)});
-  }
+  });
 }
 
 TEST(X32Routing, OutputSources) {
@@ -451,13 +438,8 @@ TEST(X32Routing, QueriesAndStores) {
 }
 
 TEST(X32Routing, StepsStayInsideTheValuesOwnRange) {
-  struct Step {
-    const char* line;
-    const char* address;
-    int32_t before;
-    int32_t after;
-  };
-  const Step steps[] = {
+  ConsoleFixture f(FakeConsole::Family::X32);
+  run_step_cases(f, {
       {"toggle routing input 1", "/config/routing/IN/1-8", 37, 0},
       {"toggle routing input 1", "/config/routing/IN/1-8", 5, 6},
       {"decrease routing xlr 1-4", "/config/routing/OUT/1-4", 0, 37},
@@ -477,19 +459,9 @@ TEST(X32Routing, StepsStayInsideTheValuesOwnRange) {
       {"decrease routing p16 1 eq", "/outputs/p16/01/iQ/eq", 0, 4},
       {"toggle routing outp 1 invert", "/outputs/main/01/invert", 1, 0},
       {"toggle routing p16 1 group", "/outputs/p16/01/iQ/group", 2, 0},
-  };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.line);
-    ConsoleFixture f(FakeConsole::Family::X32);
-    TMIN = 2; // whatever an earlier request left
-    TMAX = 3;
-    f.console.set_value(s.address, {arg_i(s.before)});
-    RUNTIDBITCMD(s.line);
-    EXPECT_EQ(f.written(), Wire{std::string(s.address) + " ,i " + std::to_string(s.after)});
-  }
+  });
 
   // A bare output has no range to step in.
-  ConsoleFixture f(FakeConsole::Family::X32);
   run_line_cases(f, {
       {"toggle routing outp 1 widget", {}},
   });

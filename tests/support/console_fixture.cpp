@@ -38,4 +38,18 @@ void run_line_cases(ConsoleFixture& f, const std::vector<LineCase>& cases, Packe
   }
 }
 
+void run_step_cases(ConsoleFixture& f, const std::vector<StepCase>& cases) {
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.line + " from " + std::to_string(c.before));
+    TMIN = 2;
+    TMAX = 3;
+    f.console.set_value(c.address, {arg_i(c.before)});
+    f.console.clear();
+    MESSAGESSL.clear();
+    RUNTIDBITCMD(c.line);
+    EXPECT_EQ(f.written(), std::vector<std::string>{c.address + " ,i " + std::to_string(c.sent)});
+    EXPECT_EQ(MESSAGESSL, StringList{});
+  }
+}
+
 } // namespace cuebench::test

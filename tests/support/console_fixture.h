@@ -53,4 +53,17 @@ enum class Packets { written, all };
 // Runs each line from a cleared console and message list and checks what it left.
 void run_line_cases(ConsoleFixture& f, const std::vector<LineCase>& cases, Packets packets = Packets::written);
 
+// One line that reads the integer at address, which holds before, and sends sent there.
+struct StepCase {
+  std::string line;
+  std::string address;
+  int32_t before;
+  int32_t sent;
+};
+
+// Runs each line from a cleared console and message list, with TMIN..TMAX holding a
+// range that an earlier request might have left (2..3), so a step that does not set
+// its own range shows; checks that it sends "address ,i sent" alone and reports nothing.
+void run_step_cases(ConsoleFixture& f, const std::vector<StepCase>& cases);
+
 } // namespace cuebench::test
