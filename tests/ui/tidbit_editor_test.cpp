@@ -350,6 +350,22 @@ TEST_F(TidbitEditor, EveryWayOfLeavingTheRowAsks) {
   }
 }
 
+// A click that is answered with Cancel leaves the row highlighted, not the row clicked.
+TEST_F(TidbitEditor, ACancelledClickLeavesTheRowHighlighted) {
+  form().show();
+  tabs().setCurrentWidget(&page());
+  fill(1, "Intro", "");
+  page().select_row(1);
+  type("mute ch 1");
+  QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualRect(grid().model()->index(2, 0)).center());
+  ASSERT_EQ(dialogs.save_questions.size(), 1u);
+  EXPECT_EQ(page().selected_row(), 1);
+  const QModelIndexList selected = grid().selectionModel()->selectedIndexes();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0].row(), 0);
+  EXPECT_EQ(editor_text(), "mute ch 1");
+}
+
 // Closing the window asks the same; the window stays open unless the text was saved or
 // dropped, and a window that stays keeps its link.
 TEST_F(TidbitEditor, ClosingWithTypedTextWithoutAFileAsks) {
