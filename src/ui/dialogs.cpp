@@ -67,6 +67,18 @@ public:
     return dialog.exec() == QDialog::Accepted ? dialog.selectedColor() : preset;
   }
 
+  SaveChoice save_changes_box(QWidget* parent, const QString& caption, const QString& text) override {
+    QMessageBox box(QMessageBox::Question, caption, text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+      case QMessageBox::Save: return SaveChoice::save;
+      case QMessageBox::Discard: return SaveChoice::discard;
+      default: return SaveChoice::cancel;
+    }
+  }
+
 private:
   static void prepare(QFileDialog& dialog, const FileDialogRequest& r) {
     dialog.setNameFilters(r.filters);

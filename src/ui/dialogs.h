@@ -16,6 +16,9 @@ class QWidget;
 
 namespace cuebench {
 
+// The answers of a box that asks whether unsaved changes are kept.
+enum class SaveChoice { save, discard, cancel };
+
 struct FileDialogRequest {
   QStringList filters;     // "Cabinets (*.cot)", ...
   QString selected_filter; // one of filters
@@ -42,6 +45,9 @@ public:
   // The colour dialog preset to preset: the colour it holds when it closes, which is
   // the preset when it was cancelled.
   virtual QColor choose_color(QWidget* parent, const QColor& preset) = 0;
+  // Asks in a box titled caption whether to save, discard or keep changes; a box
+  // closed without an answer gives cancel.
+  virtual SaveChoice save_changes_box(QWidget* parent, const QString& caption, const QString& text) = 0;
   // Shows dialog modally and returns once it has closed.
   virtual void run_modal(QDialog& dialog);
 };

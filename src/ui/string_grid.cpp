@@ -176,6 +176,19 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   QTableWidget::keyPressEvent(event);
 }
 
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  QTableWidget::mousePressEvent(event);
+  follow_current_row();
+}
+
+void StringGrid::follow_current_row() {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (std::any_of(selected.begin(), selected.end(), [&](const QModelIndex& i) { return i.row() != current.row(); }))
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+}
+
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   QTableWidget::closeEditor(editor, hint);
   if (hint == QAbstractItemDelegate::SubmitModelCache) move_down();

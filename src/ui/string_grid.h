@@ -52,10 +52,14 @@ public:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
   void move_down();
+  // A row-change handler may keep the old row current while the click that moved it
+  // goes on to select the clicked cell: the selection goes back to the current row.
+  void follow_current_row();
   bool row_empty(int row) const;
   QStringList take_row(int row);
   void put_row(int row, const QStringList& cells);

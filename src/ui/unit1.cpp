@@ -470,6 +470,14 @@ void TForm1::arm_trigger_wake() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // Text typed into a tidbit without file would be lost: the user may keep the window.
+  // A save that failed on an error keeps it too.
+  bool may_close = false;
+  guarded([&] { may_close = TidbitsTabSheet->may_close(); });
+  if (!may_close) {
+    event->ignore();
+    return;
+  }
   guarded([this] { FormClose(); });
   event->accept();
 }

@@ -1,6 +1,7 @@
 // The tidbit editor: loading, the title header and Save, the automatic save when the
-// selection moves (only into the file the text came from), the ellipsis button, find
-// and replace, the context menu and the conversion into a snippet.
+// selection moves (only into the file the text came from), the question about text
+// typed into a row without file, the ellipsis button, find and replace, the context
+// menu and the conversion into a snippet.
 #include <QAction>
 #include <QCheckBox>
 #include <QKeySequence>
@@ -15,6 +16,7 @@
 #include <sys/resource.h>
 
 #include "link/appvars.h"
+#include "link/osctxrx.h"
 #include "tidbits_fixture.h"
 
 namespace cuebench::test {
@@ -215,6 +217,204 @@ TEST_F(TidbitEditor, AFailedAutomaticSaveSaysSoAndKeepsTheRow) {
   EXPECT_EQ(cell(1, FILENAME_COL), a);
   EXPECT_EQ(editor_text(), "#1.10# \"A\"\nmute ch 1\nmute ch 3 and some more text to go past the limit");
   EXPECT_EQ(read(a), "#1.10# \"A\"\nmute ch 1\n");
+}
+
+// A window of its own for each case of a table: an answer kept in one case (a row that
+// stays, a window left open) must not meet the next.
+struct OwnWindow {
+  explicit OwnWindow(const SettingsReader& settings) : form(settings) {}
+  TForm1 form;
+  TidbitsPage& page() { return *form.findChild<TidbitsPage*>("TidbitsTabSheet"); }
+  StringGrid& grid() { return *form.findChild<StringGrid*>("TidbitsStringGrid"); }
+  QPlainTextEdit& memo() { return *form.findChild<QPlainTextEdit*>("TidbitMemo"); }
+  std::string text() { return ustr(memo().toPlainText()); }
+  void click_row(int row) { grid().setCurrentCell(row - 1, 0); }
+};
+
+const std::string UNSAVED_CAPTION = "Tidbit Editor";
+const std::string UNSAVED_TEXT = "The tidbit has unsaved changes. Save them?";
+
+// Text typed into a row without file has no file the automatic save could keep it in:
+// leaving the row asks, and each answer does what it says.
+TEST_F(TidbitEditor, LeavingTypedTextWithoutAFileAsks) {
+  const std::string b = tidbit("b.tid", "#1.10# \"B\"\nmute ch 2\n");
+  struct Case {
+    const char* name;
+    SaveChoice choice;
+    bool confirm; // the save dialog's answer
+    bool moves;
+    const char* text; // the editor afterwards
+  };
+  const Case cases[] = {
+      {"save", SaveChoice::save, true, true, "#1.10# \"B\"\nmute ch 2"},
+      {"save-cancelled", SaveChoice::save, false, false, "#1.10# \"Intro\"\nmute ch 1\nmute ch 3"},
+      {"discard", SaveChoice::discard, false, true, "#1.10# \"B\"\nmute ch 2"},
+      {"cancel", SaveChoice::cancel, false, false, "mute ch 1\nmute ch 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string f = path(std::string(c.name) + ".tid");
+    OwnWindow w(settings);
+    w.grid().set_cell(1, TIDBIT_COL, "Intro");
+    w.grid().set_cell(2, FILENAME_COL, qstr(b));
+    w.page().select_row(1);
+    type_into(w.memo(), "mute ch 1\nmute ch 3");
+    dialogs = FakeDialogs{};
+    dialogs.save_choices = {c.choice};
+    if (c.confirm) dialogs.save_answers = {qstr(f)};
+    w.click_row(2);
+
+    ASSERT_EQ(dialogs.save_questions.size(), 1u);
+    EXPECT_EQ(dialogs.save_questions[0].caption, UNSAVED_CAPTION);
+    EXPECT_EQ(dialogs.save_questions[0].text, UNSAVED_TEXT);
+    EXPECT_EQ(dialogs.requests.size(), c.choice == SaveChoice::save ? 1u : 0u); // Save's own dialog
+    EXPECT_EQ(w.page().selected_row(), c.moves ? 2 : 1);
+    EXPECT_EQ(w.text(), c.text);
+    EXPECT_EQ(file_exists(f), c.confirm);
+    if (c.confirm) {
+      EXPECT_EQ(read(f), "#1.10# \"Intro\"\nmute ch 1\nmute ch 3\n");
+      EXPECT_EQ(ustr(w.grid().cell(1, FILENAME_COL)), f);
+      EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Saved Intro to " + f});
+    } else {
+      EXPECT_EQ(ustr(w.grid().cell(1, FILENAME_COL)), "");
+      EXPECT_TRUE(dialogs.messages.empty());
+    }
+    EXPECT_EQ(read(b), "#1.10# \"B\"\nmute ch 2\n");
+  }
+}
+
+TEST_F(TidbitEditor, LeavingNeverAsksForARowWithAFileNorForUntypedText) {
+  struct Case {
+    const char* name;
+    bool with_file;
+    const char* typed;
+    bool take_file_out; // the Filename cell emptied after the file was shown
+    bool clear_editor;  // what was typed is deleted again
+    const char* file_after;
+  };
+  const Case cases[] = {
+      {"edited with a file", true, "\nmute ch 3", false, false, "#1.10# \"A\"\nmute ch 1\nmute ch 3\n"}, // saved by itself
+      {"empty editor", false, "", false, false, nullptr},
+      {"typed and deleted", false, "mute ch 3", false, true, nullptr},
+      {"unchanged text", true, "", true, false, "#1.10# \"A\"\nmute ch 1\n"},
+  };
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string a = tidbit("a" + std::to_string(++k) + ".tid", "#1.10# \"A\"\nmute ch 1\n");
+    OwnWindow w(settings);
+    if (c.with_file) w.grid().set_cell(1, FILENAME_COL, qstr(a));
+    w.page().select_row(1);
+    type_into(w.memo(), c.typed);
+    if (c.take_file_out) w.grid().set_cell(1, FILENAME_COL, "");
+    if (c.clear_editor) w.memo().clear();
+    dialogs = FakeDialogs{};
+    w.click_row(2);
+    EXPECT_TRUE(dialogs.save_questions.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(w.page().selected_row(), 2);
+    EXPECT_EQ(w.text(), "");
+    if (c.file_after) {
+      EXPECT_EQ(read(a), c.file_after);
+    }
+  }
+}
+
+// Every way of leaving the row asks, and Cancel keeps the row, its text and the list.
+TEST_F(TidbitEditor, EveryWayOfLeavingTheRowAsks) {
+  struct Case {
+    const char* name;
+    void (*leave)(OwnWindow&);
+  };
+  const Case cases[] = {
+      {"click", [](OwnWindow& w) { w.click_row(3); }},
+      {"next row", [](OwnWindow& w) { w.page().select_next_row(); }},
+      {"previous row", [](OwnWindow& w) { w.page().select_previous_row(); }},
+      {"remove", [](OwnWindow& w) { w.page().DelToolBtnClick(); }},
+      {"clear list", [](OwnWindow& w) { w.page().ClearListToolBtnClick(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnWindow w(settings);
+    w.grid().set_cell(2, TIDBIT_COL, "Intro");
+    w.page().select_row(2);
+    const int rows = w.grid().data_rows();
+    type_into(w.memo(), "mute ch 1");
+    dialogs = FakeDialogs{};
+    c.leave(w);
+    EXPECT_EQ(dialogs.save_questions.size(), 1u);
+    EXPECT_EQ(w.page().selected_row(), 2);
+    EXPECT_EQ(ustr(w.grid().cell(2, TIDBIT_COL)), "Intro");
+    EXPECT_EQ(w.grid().data_rows(), rows);
+    EXPECT_EQ(w.text(), "mute ch 1");
+  }
+}
+
+// A click that is answered with Cancel leaves the row highlighted, not the row clicked.
+TEST_F(TidbitEditor, ACancelledClickLeavesTheRowHighlighted) {
+  form().show();
+  tabs().setCurrentWidget(&page());
+  fill(1, "Intro", "");
+  page().select_row(1);
+  type("mute ch 1");
+  QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualRect(grid().model()->index(2, 0)).center());
+  ASSERT_EQ(dialogs.save_questions.size(), 1u);
+  EXPECT_EQ(page().selected_row(), 1);
+  const QModelIndexList selected = grid().selectionModel()->selectedIndexes();
+  ASSERT_EQ(selected.size(), 1);
+  EXPECT_EQ(selected[0].row(), 0);
+  EXPECT_EQ(editor_text(), "mute ch 1");
+}
+
+// Closing the window asks the same; the window stays open unless the text was saved or
+// dropped, and a window that stays keeps its link.
+TEST_F(TidbitEditor, ClosingWithTypedTextWithoutAFileAsks) {
+  settings.set("Details", "SendToOsc", "0"); // offline: the link is up until the window closes
+  const std::string a = tidbit("a.tid", "#1.10# \"A\"\nmute ch 1\n");
+  struct Case {
+    const char* name;
+    bool with_file;
+    const char* typed;
+    SaveChoice choice;
+    bool confirm; // the save dialog's answer
+    bool asks;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"cancel", false, "mute ch 1", SaveChoice::cancel, false, true, false},
+      {"discard", false, "mute ch 1", SaveChoice::discard, false, true, true},
+      {"save", false, "mute ch 1", SaveChoice::save, true, true, true},
+      {"save-cancelled", false, "mute ch 1", SaveChoice::save, false, true, false},
+      {"empty editor", false, "", SaveChoice::cancel, false, false, true},
+      {"edited with a file", true, "\nmute ch 2", SaveChoice::cancel, false, false, true}, // nothing saved at exit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string f = path(std::string(c.name) + "-close.tid");
+    OwnWindow w(settings);
+    w.form.show();
+    w.grid().set_cell(1, TIDBIT_COL, "Intro");
+    if (c.with_file) w.grid().set_cell(1, FILENAME_COL, qstr(a));
+    w.page().select_row(1);
+    type_into(w.memo(), c.typed);
+    dialogs = FakeDialogs{};
+    dialogs.save_choices = {c.choice};
+    if (c.confirm) dialogs.save_answers = {qstr(f)};
+    ASSERT_TRUE(UDPCONNECTED);
+
+    EXPECT_EQ(w.form.close(), c.closes);
+    EXPECT_EQ(dialogs.save_questions.size(), c.asks ? 1u : 0u);
+    EXPECT_EQ(w.form.isVisible(), !c.closes);
+    EXPECT_EQ(UDPCONNECTED, !c.closes);
+    EXPECT_EQ(file_exists(f), c.confirm);
+    if (c.confirm) {
+      EXPECT_EQ(read(f), "#1.10# \"Intro\"\nmute ch 1\n");
+    }
+    if (!c.closes) { // the text stays, with the header a cancelled Save put in
+      EXPECT_EQ(w.text(), c.choice == SaveChoice::save ? "#1.10# \"Intro\"\nmute ch 1" : "mute ch 1");
+    }
+    EXPECT_EQ(read(a), "#1.10# \"A\"\nmute ch 1\n");
+  }
 }
 
 TEST_F(TidbitEditor, TheCommandAnalysisSeesTheEditsOfTheSelectedTidbit) {

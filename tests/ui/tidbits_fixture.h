@@ -13,6 +13,14 @@
 
 namespace cuebench::test {
 
+// Types text at the end of the editor, as the user would.
+inline void type_into(QPlainTextEdit& memo, const std::string& text) {
+  QTextCursor c = memo.textCursor();
+  c.movePosition(QTextCursor::End);
+  memo.setTextCursor(c);
+  memo.insertPlainText(qstr(text));
+}
+
 class TidbitsTest : public WindowTest {
 protected:
   TidbitsPage& page() { return *child<TidbitsPage>("TidbitsTabSheet"); }
@@ -29,13 +37,7 @@ protected:
     write(name, text);
     return path(name);
   }
-  // Types text at the end of the editor, as the user would.
-  void type(const std::string& text) {
-    QTextCursor c = memo().textCursor();
-    c.movePosition(QTextCursor::End);
-    memo().setTextCursor(c);
-    memo().insertPlainText(qstr(text));
-  }
+  void type(const std::string& text) { type_into(memo(), text); }
   // Selects row as a user's click does.
   void click_row(int row) { grid().setCurrentCell(row - 1, 0); }
 };

@@ -92,6 +92,19 @@ public:
     return a;
   }
 
+  struct SaveChangesRequest {
+    std::string caption, text;
+  };
+  std::vector<SaveChangesRequest> save_questions;
+  std::deque<SaveChoice> save_choices; // empty queue: the box was closed, cancel
+  SaveChoice save_changes_box(QWidget*, const QString& caption, const QString& text) override {
+    save_questions.push_back({ustr(caption), ustr(text)});
+    if (save_choices.empty()) return SaveChoice::cancel;
+    const SaveChoice a = save_choices.front();
+    save_choices.pop_front();
+    return a;
+  }
+
   // A modal dialog is shown without a loop of its own: on_modal works it (keys,
   // clicks) and the dialog is then closed as by its close box, unless it closed itself.
   std::function<void(QDialog&)> on_modal;

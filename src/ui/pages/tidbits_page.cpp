@@ -313,8 +313,11 @@ std::vector<CabinetRow> TidbitsPage::cabinet_rows() const {
 }
 
 bool TidbitsPage::hand_row_to_editor(int leaving, int row) {
-  if (leaving > 0 && !TidbitsStringGridBeforeSelection(leaving)) {
-    // The tidbit could not be saved: it stays in the editor, its row selected.
+  // Text typed into a row without file has nowhere to go by itself: the user decides.
+  const bool left = leaving <= 0 || (typed_without_file(leaving) ? settle_typed_text(leaving)
+                                                                 : TidbitsStringGridBeforeSelection(leaving));
+  if (!left) {
+    // The tidbit was not saved: it stays in the editor, its row selected.
     TidbitsStringGrid->set_current_row(leaving);
     return false;
   }
@@ -335,6 +338,33 @@ void TidbitsPage::TidbitsStringGridSelection(int row) {
   const std::string f = filename(row);
   if (row > 0 && !f.empty()) LOADTIDBITFILE(f);
   else empty_editor();
+  // Also when the file was missing and the editor kept its text.
+  shown_text_ = TidbitMemo->toPlainText();
+}
+
+bool TidbitsPage::typed_without_file(int row) const {
+  if (!TidbitsStringGrid->valid_row(row) || !filename(row).empty()) return false;
+  const QString text = TidbitMemo->toPlainText();
+  return !text.isEmpty() && text != shown_text_;
+}
+
+bool TidbitsPage::settle_typed_text(int row) {
+  switch (dialogs().save_changes_box(window(), tr("Tidbit Editor"), tr("The tidbit has unsaved changes. Save them?"))) {
+    case SaveChoice::discard: return true;
+    case SaveChoice::cancel: return false;
+    case SaveChoice::save: break;
+  }
+  // Save works on the selected row, which may already be the row the user chose.
+  const int chosen = selected_row();
+  TidbitsStringGrid->set_current_row(row);
+  if (!save_tidbit()) return false;
+  TidbitsStringGrid->set_current_row(chosen);
+  return true;
+}
+
+bool TidbitsPage::may_close() {
+  const int r = selected_row();
+  return !typed_without_file(r) || settle_typed_text(r);
 }
 
 void TidbitsPage::select_row(int row) {
@@ -393,6 +423,7 @@ void TidbitsPage::show_tidbit(const std::vector<std::string>& lines, const std::
   TidbitMemo->setPlainText(editor_text_of(lines));
   loading_ = false;
   editor_path_ = path;
+  shown_text_ = TidbitMemo->toPlainText();
 }
 
 void TidbitsPage::empty_editor() { show_tidbit({}, {}); }
@@ -420,9 +451,11 @@ void TidbitsPage::LOADTIDBITFILE(const std::string& path) {
   TidbitsStringGrid->set_cell(selected_row(), TIDBIT_COL, qstr(tidbit_title(first_line(lines))));
 }
 
-void TidbitsPage::SAVETIDBIT() {
+void TidbitsPage::SAVETIDBIT() { save_tidbit(); }
+
+bool TidbitsPage::save_tidbit() {
   const int r = selected_row();
-  if (r < 1) return;
+  if (r < 1) return false;
   auto ask_title = [] {
     return ustr(dialogs().input_box(nullptr, tr("Tidbit Title"), tr("Please provide a tidbit title"), tr("MyTidbit")));
   };
@@ -442,13 +475,14 @@ void TidbitsPage::SAVETIDBIT() {
   put_header(f);
   if (filename(r).empty()) {
     const QString chosen = dialogs().save_file_name(window(), dialog_request(save_dialog_filters(), "Tidbits (*.tid)", "tid"));
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty()) return false;
     TidbitsStringGrid->set_cell(r, FILENAME_COL, chosen);
   }
   const std::string path = filename(r);
-  if (!write_editor(path)) return;
+  if (!write_editor(path)) return false;
   editor_path_ = path;
   show_message(qstr("Saved " + title(r) + " to " + path));
+  return true;
 }
 
 void TidbitsPage::TidbitsStringGridEditButtonClick(int row) {

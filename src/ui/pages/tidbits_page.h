@@ -57,6 +57,9 @@ public:
   // Before the selection leaves row: the automatic save of a modified tidbit. False
   // when that save failed, so the row stays selected.
   bool TidbitsStringGridBeforeSelection(int row);
+  // Before the window closes: text typed into a row without file is saved, dropped or
+  // kept as the user answers. False when it is kept, so the window stays open.
+  bool may_close();
   // After the selection moved to row: the editor shows its tidbit file, or nothing.
   void TidbitsStringGridSelection(int row);
   // The ellipsis button of row's Filename cell: gives a tidbit without file its file.
@@ -168,6 +171,14 @@ private:
   void replace_selection(const QString& text);
   // Writes the editor to path; false after telling the user it could not.
   bool write_editor(const std::string& path);
+  // SAVETIDBIT; true when the tidbit was written to its file.
+  bool save_tidbit();
+  // The editor holds text typed since row was selected, and row has no file that the
+  // automatic save could keep it in.
+  bool typed_without_file(int row) const;
+  // Asks whether that text is saved (SAVETIDBIT on row), dropped or kept. False when
+  // it is kept, also when the save did not happen.
+  bool settle_typed_text(int row);
   void open_popup();
 
   // The one hand-over between the list and the tidbit editor: the editor leaves row
@@ -183,6 +194,8 @@ private:
   bool loading_ = false;
   // The editor writes its text back only to the file it came from.
   std::string editor_path_;
+  // The text as the selected row brought it, to tell what was typed since.
+  QString shown_text_;
   QCheckBox* push_button_box_ = nullptr;
   QCheckBox* advance_box_ = nullptr;
   const SetupPage* setup_ = nullptr;
