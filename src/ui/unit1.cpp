@@ -473,7 +473,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // Text typed into a tidbit without file would be lost: the user may keep the window.
   // A save that failed on an error keeps it too.
   bool may_close = false;
-  guarded([&] { may_close = TidbitsTabSheet->may_close(); });
+  guarded([&] { may_close = TidbitsTabSheet->may_leave_text(); });
   if (!may_close) {
     event->ignore();
     return;

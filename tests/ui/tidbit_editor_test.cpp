@@ -332,6 +332,8 @@ TEST_F(TidbitEditor, EveryWayOfLeavingTheRowAsks) {
       {"previous row", [](OwnWindow& w) { w.page().select_previous_row(); }},
       {"remove", [](OwnWindow& w) { w.page().DelToolBtnClick(); }},
       {"clear list", [](OwnWindow& w) { w.page().ClearListToolBtnClick(); }},
+      {"load tidbits", [](OwnWindow& w) { w.page().LoadToolButtonClick(); }},
+      {"load cabinet", [](OwnWindow& w) { w.page().LoadCabToolButtonClick(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -362,7 +362,7 @@ bool TidbitsPage::settle_typed_text(int row) {
   return true;
 }
 
-bool TidbitsPage::may_close() {
+bool TidbitsPage::may_leave_text() {
   const int r = selected_row();
   return !typed_without_file(r) || settle_typed_text(r);
 }
@@ -754,6 +754,7 @@ std::string TidbitsPage::import_archive(const std::string& path) {
 }
 
 void TidbitsPage::LoadToolButtonClick() {
+  if (!may_leave_text()) return; // the files loaded replace the editor's text
   FileDialogRequest request = dialog_request(open_dialog_filters(), "Tidbits (*.tid)", "tid");
   request.multiple = true;
   const QStringList chosen = dialogs().open_file_names(window(), request);
@@ -780,6 +781,7 @@ void TidbitsPage::LoadToolButtonClick() {
 }
 
 void TidbitsPage::LoadCabToolButtonClick() {
+  if (!may_leave_text()) return; // the new list replaces the row and the editor's text
   const QStringList chosen =
       dialogs().open_file_names(window(), dialog_request(open_dialog_filters(), "Cabinets (*.cot)", "cot"));
   if (chosen.isEmpty()) return;

@@ -57,9 +57,10 @@ public:
   // Before the selection leaves row: the automatic save of a modified tidbit. False
   // when that save failed, so the row stays selected.
   bool TidbitsStringGridBeforeSelection(int row);
-  // Before the window closes: text typed into a row without file is saved, dropped or
-  // kept as the user answers. False when it is kept, so the window stays open.
-  bool may_close();
+  // Before the window closes or a load replaces the editor's text: text typed into a
+  // row without file is saved, dropped or kept as the user answers. False when it is
+  // kept, so the window stays open and nothing is loaded.
+  bool may_leave_text();
   // After the selection moved to row: the editor shows its tidbit file, or nothing.
   void TidbitsStringGridSelection(int row);
   // The ellipsis button of row's Filename cell: gives a tidbit without file its file.
