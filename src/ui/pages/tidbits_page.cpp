@@ -36,6 +36,7 @@
 #include "link/osctxrx.h"
 #include "link/text_files.h"
 #include "ui/dialogs.h"
+#include "ui/pages/send_resolution.h"
 #include "ui/pages/setup_page.h"
 #include "ui/popup_form.h"
 #include "ui/qt_strings.h"
@@ -302,6 +303,12 @@ int TidbitsPage::selected_row() const { return TidbitsStringGrid->current_row();
 int TidbitsPage::row_count() const { return TidbitsStringGrid->data_rows(); }
 
 std::string TidbitsPage::title(int row) const { return ustr(TidbitsStringGrid->cell(row, TIDBIT_COL)); }
+
+std::vector<std::string> TidbitsPage::file_names() const {
+  std::vector<std::string> names;
+  for (int r = 1; r <= row_count(); ++r) names.push_back(filename(r));
+  return names;
+}
 
 std::vector<CabinetRow> TidbitsPage::cabinet_rows() const {
   std::vector<CabinetRow> rows;
@@ -628,32 +635,22 @@ void TidbitsPage::SENDTIDBITTOXAIR() {
   }
   std::string f = filename(selected_row());
   const std::string template_dir = setup_ ? setup_->template_directory() : APPPATH;
+  const auto exists = [](const std::string& path) { return file_exists(path); };
   // Line 1 is the header and never resolved. A go line may load another tidbit: the
   // resolution goes on over the lines the editor then holds.
   for (int n = 1; n < static_cast<int>(editor_lines().size()); ++n) {
     const std::string line = editor_lines()[static_cast<size_t>(n)];
-    const std::string w1 = GETWORD(1, line), w2 = GETWORD(2, line), w3 = GETWORD(3, line);
-    const std::string key = TRIMSTR(w1, 5);
-    std::string resolved = line;
-    if (key == "store") {
-      const std::string w4 = GETWORD(4, line);
-      if (TRIMSTR(w3, 4) == "temp" && !file_exists(w4)) resolved = w1 + " " + w2 + " " + w3 + " " + template_dir + w4 + ".tem";
-    } else if (key == "launc") {
-      int32_t row = 0;
-      // A number outside the list stays as written, like one that is no number.
-      if (TRIMSTR(w2, 3) == "tid" && try_str_to_int(w3, row) && TidbitsStringGrid->valid_row(row))
-        resolved = w1 + " " + w2 + " " + filename(row);
-    } else if (key == "go" && TRIMSTR(w2, 3) == "tid") {
-      const std::string where = TRIMSTR(w3, 3);
+    const ResolvedLine r = resolve_send_line(line, file_names(), template_dir, exists);
+    if (r.move != ListMove::none) {
       const int s = selected_row();
       int target = s;
-      if (where == "pre") target = std::max(s - 1, 1);
-      else if (where == "nex") target = std::min(s + 1, row_count());
-      else if (where == "fir") target = 1;
+      if (r.move == ListMove::previous) target = std::max(s - 1, 1);
+      else if (r.move == ListMove::next) target = std::min(s + 1, row_count());
+      else if (r.move == ListMove::first) target = 1;
       if (target != s) select_row(target);
       f = filename(selected_row());
     }
-    if (resolved != line) set_editor_line(n, resolved);
+    if (r.line != line) set_editor_line(n, r.line);
   }
   // The resolved lines stay in the file, which gets only the text that came from it.
   if (modified_ && !f.empty() && f == editor_path_ && !write_editor(f)) return;

@@ -112,6 +112,8 @@ public:
 
   // The data rows of the list, in order.
   std::vector<CabinetRow> cabinet_rows() const;
+  // The Filename of every row, row 1 first.
+  std::vector<std::string> file_names() const;
   // Empties the list to min_tb() rows and selects row 1.
   void clear_list();
   // Selects row as the user would: the editor leaves the old row and shows the new one.
