@@ -16,7 +16,6 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QToolBar;
 class QToolButton;
 
 namespace cuebench {
@@ -137,7 +136,7 @@ signals:
 
 private:
   // The toolbar, the list with its context menu, and the editor beside the list.
-  QToolBar* build_toolbar();
+  QWidget* build_toolbar();
   StringGrid* build_list();
   QWidget* build_editor();
   QWidget* build_find_bar(QWidget* parent);
@@ -146,7 +145,7 @@ private:
 
   StringGrid* TidbitsStringGrid;
   QPlainTextEdit* TidbitMemo;
-  QToolBar* TidbitToolBar;
+  QWidget* TidbitToolBar;
   QMenu* TidbitListPopupMenu;
   QMenu* TidbitEditorPopupMenu;
   QLineEdit* FindEdit;
