@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,6 +23,14 @@ inline QLineEdit* named_edit(QWidget* parent, const char* name, const QString& h
   e->setObjectName(name);
   if (!hint.isEmpty()) e->setToolTip(hint);
   return e;
+}
+
+// However a layout is squeezed, the edit keeps room for this many average characters.
+// Its frame and margins are what its own size hint adds to the 17 "x" it asks for.
+inline void keep_room_for_text(QLineEdit* edit, int characters = 12) {
+  const QFontMetrics fm = edit->fontMetrics();
+  const int frame = edit->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+  edit->setMinimumWidth(characters * fm.averageCharWidth() + (frame > 0 ? frame : 0));
 }
 
 inline QCheckBox* named_check_box(QWidget* parent, const char* name, const QString& text) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,6 +27,31 @@ int half_of(int v) { return static_cast<int>(std::nearbyint(v / 2.0)); }
 QString caption_text(const std::string& title) { return qstr(title).replace('&', QStringLiteral("&&")); }
 
 constexpr char ESC = 27;
+
+// The tops of the three controls, from the top down.
+struct Column {
+  int prev, button, next;
+};
+
+// Moves the controls the least that shows each of them whole in a window of height
+// window: both labels inside it, and the button over neither label's text, one line
+// of font centred in the label. Where the layout rules fit, nothing moves.
+Column keep_whole(Column c, int window, const QFont& font, int label_height, int button_height) {
+  const int text_height = QFontMetrics(font).height();
+  const int text_top = (label_height - text_height) / 2;
+  // The button's room: below the upper label's text with that label at the top,
+  // above the lower label's text with that label at the bottom.
+  const int lowest = text_top + text_height;
+  const int highest = window - label_height + text_top - button_height;
+  if (lowest <= highest) c.button = std::clamp(c.button, lowest, highest);
+  else c.button = half_of(lowest + highest); // too low a window for them: the cut is shared
+  c.prev = std::min(std::max(c.prev, 0), c.button - text_top - text_height);
+  c.next = std::max(std::min(c.next, window - label_height), c.button + button_height - text_top);
+  return c;
+}
+
+// A left edge that keeps a control of width w inside a window of width window.
+int keep_inside(int x, int w, int window) { return std::max(0, std::min(x, window - w)); }
 
 } // namespace
 
@@ -78,19 +104,23 @@ void PUFORM::POPUPRESIZE() {
   const int control_width = width() - 20 > w ? w : width() - 20;
   const int x = half_of(width() - control_width);
   const int t = half_of(height() - button_height) + 15;
-  PUPREVLABEL->setGeometry(x, t - f - 45, control_width, label_height);
-  PUBUTTON->setGeometry(x, t - 15, control_width, button_height);
-  PUNEXTLABEL->setGeometry(x, t + half_of(button_height) + 30, control_width, label_height);
+  const Column c = keep_whole({t - f - 45, t - 15, t + half_of(button_height) + 30}, height(), PUPREVLABEL->font(),
+                              label_height, button_height);
+  PUPREVLABEL->setGeometry(x, c.prev, control_width, label_height);
+  PUBUTTON->setGeometry(x, c.button, control_width, button_height);
+  PUNEXTLABEL->setGeometry(x, c.next, control_width, label_height);
   laid_out_ = size();
   resized_ = false;
 }
 
 void PUFORM::MYFORMRESIZE() {
-  const int x = half_of(width() - 200);
+  const int x = keep_inside(half_of(width() - 200), PUBUTTON->width(), width());
   const int t = half_of(height() - 116);
-  PUPREVLABEL->move(x, t);
-  PUBUTTON->move(x, t + 28);
-  PUNEXTLABEL->move(x, t + 100);
+  const Column c = keep_whole({t, t + 28, t + 100}, height(), PUPREVLABEL->font(), PUPREVLABEL->height(),
+                              PUBUTTON->height());
+  PUPREVLABEL->move(x, c.prev);
+  PUBUTTON->move(x, c.button);
+  PUNEXTLABEL->move(x, c.next);
 }
 
 void PUFORM::resizeEvent(QResizeEvent* event) {

@@ -79,7 +79,9 @@ void TForm1::build_header() {
   HeaderPanel->setAutoFillBackground(true);
   HeaderPanel->setFrameShape(QFrame::NoFrame);
   auto* g = new QGridLayout(HeaderPanel);
-  g->setContentsMargins(8, 4, 8, 6);
+  // Narrow enough that "Advance Next Tidbit" fits beside the connection controls in
+  // the first start's 450 pixels.
+  g->setContentsMargins(6, 4, 6, 6);
   g->setHorizontalSpacing(6);
   g->setVerticalSpacing(2);
 

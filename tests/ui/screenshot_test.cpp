@@ -16,12 +16,12 @@
 #include "ui/pages/custom_setup_page.h"
 #include "ui/pages/tidbits_page.h"
 #include "ui/string_grid.h"
-#include "window_fixture.h"
+#include "tidbits_fixture.h"
 
 namespace cuebench::test {
 namespace {
 
-using Screenshot = WindowTest;
+using Screenshot = TidbitsTest;
 
 void save_picture(QWidget& w, const char* name) {
   w.show();
@@ -52,15 +52,7 @@ TEST_F(Screenshot, TheTidbitsTab) {
 }
 
 TEST_F(Screenshot, TheTidbitPopup) {
-  settings.set("Details", "SendToOsc", "0");
-  form();
-  StringGrid* g = child<StringGrid>("TidbitsStringGrid");
-  const char* titles[] = {"House to half", "Opening number", "Scene 2, vocals up"};
-  for (int r = 0; r < 3; ++r) g->set_cell(r + 1, TIDBIT_COL, titles[r]);
-  child<TidbitsPage>("TidbitsTabSheet")->select_row(2);
-  child<QCheckBox>("PushBtnCheckBox")->setChecked(true);
-  dialogs.on_modal = [](QDialog& popup) { save_picture(popup, "cuebench_popup.png"); };
-  child<QToolButton>("ToXairToolButton")->click();
+  open_titled_popup([](QDialog& popup) { save_picture(popup, "cuebench_popup.png"); });
 }
 
 TEST_F(Screenshot, TheTestingTabAfterConnecting) {
@@ -114,6 +106,22 @@ TEST_F(Screenshot, TheSetupTabAtTheFirstStartSize) {
   TForm1& f = form();
   tabs().setCurrentIndex(7);
   save_picture(f, "cuebench_setup.png");
+}
+
+// One picture of each page, the Setup page's inner pages too, at a first start's size.
+TEST_F(Screenshot, EveryPageAtTheFirstStartSize) {
+  TForm1& f = form();
+  auto* setup = child<QTabWidget>("SetupPageControl");
+  for (int page = 0; page < tabs().count(); ++page) {
+    tabs().setCurrentIndex(page);
+    const bool inner = tabs().widget(page)->objectName() == QLatin1String("SetupTabSheet");
+    for (int k = 0; k < (inner ? setup->count() : 1); ++k) {
+      if (inner) setup->setCurrentIndex(k);
+      QString name = tabs().tabText(page) + (inner ? QLatin1Char('_') + setup->tabText(k) : QString());
+      name = QStringLiteral("cuebench_start_%1.png").arg(name.toLower().remove(QLatin1Char(' ')));
+      save_picture(f, name.toLatin1().constData());
+    }
+  }
 }
 
 TEST_F(Screenshot, TheCustomTabAndItsSetupPage) {

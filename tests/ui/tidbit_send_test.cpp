@@ -255,29 +255,50 @@ TEST_F(Popup, OpensWithTheSelectedTidbitBetweenItsNeighbours) {
 }
 
 TEST_F(Popup, TheOpeningLayout) {
+  PUWIDTH = 300;
+  PUHEIGHT = 260;
+  open([&](PUFORM& p) {
+    const int f = QFontMetrics(p.findChild<QLabel*>("PUPREVLABEL")->font()).height();
+    // 10 pt: the controls are 200 wide.
+    const int t = static_cast<int>(std::nearbyint((260 - (f + 40)) / 2.0)) + 15;
+    EXPECT_EQ(p.findChild<QLabel*>("PUPREVLABEL")->geometry(), QRect(50, t - f - 45, 200, f + 25));
+    EXPECT_EQ(button(p)->geometry(), QRect(50, t - 15, 200, f + 40));
+    EXPECT_EQ(p.findChild<QLabel*>("PUNEXTLABEL")->geometry(),
+              QRect(50, t + static_cast<int>(std::nearbyint((f + 40) / 2.0)) + 30, 200, f + 25));
+  });
+}
+
+TEST_F(Popup, AtItsMinimumSizeTheOpeningLayoutKeepsTheLabelsInside) {
   open([&](PUFORM& p) {
     const int f = QFontMetrics(p.findChild<QLabel*>("PUPREVLABEL")->font()).height();
     // 10 pt: the controls would be 200 wide, which a 220 wide window just holds.
     const int t = static_cast<int>(std::nearbyint((140 - (f + 40)) / 2.0)) + 15;
-    EXPECT_EQ(p.findChild<QLabel*>("PUPREVLABEL")->geometry(), QRect(10, t - f - 45, 200, f + 25));
+    // The layout rule would put the upper label above the top edge and the lower one
+    // below the bottom edge: they move in to the edges; the button keeps its place.
+    ASSERT_LT(t - f - 45, 0);
+    ASSERT_GT(t + static_cast<int>(std::nearbyint((f + 40) / 2.0)) + 30 + f + 25, 140);
+    EXPECT_EQ(p.findChild<QLabel*>("PUPREVLABEL")->geometry(), QRect(10, 0, 200, f + 25));
     EXPECT_EQ(button(p)->geometry(), QRect(10, t - 15, 200, f + 40));
-    EXPECT_EQ(p.findChild<QLabel*>("PUNEXTLABEL")->geometry(),
-              QRect(10, t + static_cast<int>(std::nearbyint((f + 40) / 2.0)) + 30, 200, f + 25));
+    EXPECT_EQ(p.findChild<QLabel*>("PUNEXTLABEL")->geometry(), QRect(10, 140 - (f + 25), 200, f + 25));
   });
 }
 
 TEST_F(Popup, ResizingMovesTheControlsHalvesToEven) {
   struct Case {
     int w, h, left, top;
+    bool next_at_bottom; // top + 100 would run the lower label past the bottom edge
   };
   open([&](PUFORM& p) {
-    for (const Case& c : {Case{221, 141, 10, 12}, Case{223, 143, 12, 14}, Case{400, 300, 100, 92}}) {
+    const int label_height = p.findChild<QLabel*>("PUNEXTLABEL")->height();
+    for (const Case& c : {Case{221, 141, 10, 12, true}, Case{223, 143, 12, 14, true}, Case{400, 300, 100, 92, false}}) {
       SCOPED_TRACE(c.w);
       p.resize(c.w, c.h);
       QCoreApplication::processEvents();
       EXPECT_EQ(p.findChild<QLabel*>("PUPREVLABEL")->pos(), QPoint(c.left, c.top));
       EXPECT_EQ(button(p)->pos(), QPoint(c.left, c.top + 28));
-      EXPECT_EQ(p.findChild<QLabel*>("PUNEXTLABEL")->pos(), QPoint(c.left, c.top + 100));
+      EXPECT_EQ(c.next_at_bottom, c.top + 100 + label_height > c.h);
+      EXPECT_EQ(p.findChild<QLabel*>("PUNEXTLABEL")->pos(),
+                QPoint(c.left, c.next_at_bottom ? c.h - label_height : c.top + 100));
     }
   });
 }

@@ -1,9 +1,13 @@
 // The Tidbits page in a headless window: the list, the editor and their files.
 #pragma once
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QToolButton>
 
+#include <functional>
 #include <string>
 
 #include "link/text_files.h"
@@ -40,6 +44,18 @@ protected:
   void type(const std::string& text) { type_into(memo(), text); }
   // Selects row as a user's click does.
   void click_row(int row) { grid().setCurrentCell(row - 1, 0); }
+  // A new window, offline, whose list has three titled rows: the pop-up opens on the
+  // second of them, and work runs while it is open.
+  void open_titled_popup(const std::function<void(QDialog&)>& work) {
+    settings.set("Details", "SendToOsc", "0");
+    form();
+    const char* titles[] = {"House to half", "Opening number", "Scene 2, vocals up"};
+    for (int r = 0; r < 3; ++r) grid().set_cell(r + 1, TIDBIT_COL, titles[r]);
+    page().select_row(2);
+    child<QCheckBox>("PushBtnCheckBox")->setChecked(true);
+    dialogs.on_modal = work;
+    child<QToolButton>("ToXairToolButton")->click();
+  }
 };
 
 } // namespace cuebench::test

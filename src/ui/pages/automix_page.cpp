@@ -57,13 +57,14 @@ AutoMixPage::AutoMixPage(QWidget* parent) : Page(parent) {
   layout->addLayout(top);
 
   auto* bank = new QGridLayout;
-  bank->setHorizontalSpacing(1);
+  // Eight groups side by side in the first start's 450 pixels, each as wide as its
+  // "OFF" needs: no gap between them, no margin but the group's own frame.
+  bank->setHorizontalSpacing(0);
   for (int k = 1; k <= AMIX_BANK; ++k) {
     const auto i = static_cast<size_t>(k - 1);
     RadioGroup* group = ChRG[i] = new RadioGroup(channel_caption(i), {"OFF", "X", "Y"}, this);
     group->setObjectName(QStringLiteral("ChRG%1").arg(k));
-    // Eight of them side by side in the first start's 450 pixels.
-    group->layout()->setContentsMargins(2, 2, 0, 2);
+    group->layout()->setContentsMargins(0, 2, 0, 2);
     group->on_click = [this, k](int) {
       if (!showing_) guarded([&] { ChRGSelectionChange(k); });
     };

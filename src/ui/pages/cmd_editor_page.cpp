@@ -14,6 +14,7 @@
 #include "link/text_files.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/flow_layout.h"
 #include "ui/pages/setup_page.h"
 #include "ui/qt_strings.h"
 #include "ui/string_grid.h"
@@ -33,32 +34,39 @@ QStringList default_titles() {
 CmdEditorPage::CmdEditorPage(QWidget* parent) : Page(parent) {
   setObjectName("CmdEditTabSheet");
   auto* layout = new QVBoxLayout(this);
-  auto* bar = new QHBoxLayout;
-  FindEditBtn = named_edit(this, "FindEditBtn", tr("Find a command"));
+  // The find edit and the buttons wrap onto two rows where one is too narrow for them.
+  auto* bar = new QWidget(this);
+  auto* flow = new FlowLayout(bar, 12, 4);
+  auto* find = new QWidget(bar);
+  auto* f = new QHBoxLayout(find);
+  f->setContentsMargins(0, 0, 0, 0);
+  f->setSpacing(0);
+  auto* buttons = new QWidget(bar);
+  auto* b = new QHBoxLayout(buttons);
+  b->setContentsMargins(0, 0, 0, 0);
+  b->setSpacing(6);
+  FindEditBtn = named_edit(find, "FindEditBtn", tr("Find a command"));
   FindEditBtn->setMaximumWidth(220);
-  FindEditBtnButton = new QToolButton(this);
+  keep_room_for_text(FindEditBtn);
+  FindEditBtnButton = new QToolButton(find);
   FindEditBtnButton->setObjectName("FindEditBtnButton");
   FindEditBtnButton->setText(tr("F"));
   FindEditBtnButton->setToolTip(tr("Find a command"));
-  InsCmdBtn = named_button(this, "InsCmdBtn", tr("Insert"), tr("Insert a blank line at current location"));
-  DelCmdBtn = named_button(this, "DelCmdBtn", tr("Delete"), tr("Delete current command from editor"));
-  SortBtn = named_button(this, "SortBtn", tr("Sort List"), tr("Sort list by command"));
-  SaveEditBtn = named_button(this, "SaveEditBtn", tr("Save"), tr("Save command list to a file"));
-  SaveLabel = new QLabel(tr("Saved"), this);
+  InsCmdBtn = named_button(buttons, "InsCmdBtn", tr("Insert"), tr("Insert a blank line at current location"));
+  DelCmdBtn = named_button(buttons, "DelCmdBtn", tr("Delete"), tr("Delete current command from editor"));
+  SortBtn = named_button(buttons, "SortBtn", tr("Sort List"), tr("Sort list by command"));
+  SaveEditBtn = named_button(buttons, "SaveEditBtn", tr("Save"), tr("Save command list to a file"));
+  SaveLabel = new QLabel(tr("Saved"), buttons);
   SaveLabel->setObjectName("SaveLabel");
   SaveLabel->hide();
-  bar->setSpacing(0);
-  bar->addWidget(FindEditBtn);
-  bar->addWidget(FindEditBtnButton);
-  bar->addSpacing(12);
+  f->addWidget(FindEditBtn);
+  f->addWidget(FindEditBtnButton);
   for (QWidget* w : {static_cast<QWidget*>(InsCmdBtn), static_cast<QWidget*>(DelCmdBtn),
-                     static_cast<QWidget*>(SortBtn), static_cast<QWidget*>(SaveEditBtn)}) {
-    bar->addWidget(w);
-    bar->addSpacing(6);
-  }
-  bar->addWidget(SaveLabel);
-  bar->addStretch(1);
-  layout->addLayout(bar);
+                     static_cast<QWidget*>(SortBtn), static_cast<QWidget*>(SaveEditBtn), static_cast<QWidget*>(SaveLabel)})
+    b->addWidget(w);
+  flow->addWidget(find);
+  flow->addWidget(buttons);
+  layout->addWidget(bar);
 
   OscCmdStringGrid = new StringGrid(default_titles(), this);
   OscCmdStringGrid->setObjectName("OscCmdStringGrid");

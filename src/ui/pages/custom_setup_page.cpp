@@ -53,15 +53,18 @@ CustomSetupPage::CustomSetupPage(QWidget* parent) : QWidget(parent) {
   AdvBtnCheckBox = new QCheckBox(tr("Advance Button"), this);
   AdvBtnCheckBox->setObjectName("AdvBtnCheckBox");
   g->addWidget(new QLabel(tr("Title"), this), 0, 0);
-  g->addWidget(CustBtnTitleEdit, 0, 1, 1, 8);
-  int col = 0;
+  g->addWidget(CustBtnTitleEdit, 0, 1, 1, 4);
+  // Two to a row: all four in one row are wider than the first start's window.
+  int k = 0;
   for (auto [caption, spin] : {std::pair{tr("Width"), CustWidthSpinEdit}, std::pair{tr("Height"), CustHeightSpinEdit},
                                std::pair{tr("Rows"), CustRowsSpinEdit}, std::pair{tr("Columns"), CustColsSpinEdit}}) {
-    g->addWidget(new QLabel(caption, this), 1, col++);
+    const int row = 1 + k / 2, col = 2 * (k % 2);
+    g->addWidget(new QLabel(caption, this), row, col);
     spin->setMinimumWidth(70);
-    g->addWidget(spin, 1, col++);
+    g->addWidget(spin, row, col + 1);
+    ++k;
   }
-  g->setColumnStretch(col, 1);
+  g->setColumnStretch(4, 1);
   layout->addLayout(g);
 
   auto* buttons = new QHBoxLayout;

@@ -97,6 +97,7 @@ QWidget* SetupPage::build_general() {
   // Masked with "*", whatever the style's own mask character.
   PwdEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
   ShowCharCheckBox = named_check_box(password, "ShowCharCheckBox", tr("Show Char"));
+  keep_room_for_text(PwdEdit);
   p->addWidget(PwdEdit);
   p->addWidget(ShowCharCheckBox);
 
@@ -104,7 +105,9 @@ QWidget* SetupPage::build_general() {
   SetupTabsRadioGroup->setObjectName("SetupTabsRadioGroup");
   SetupTabsRadioGroup->set_item_index(0);
 
-  auto* switches = new QVBoxLayout;
+  // Two columns of switches across the top: as one column beside the delays they made
+  // the page wider than the first start's window.
+  auto* switches = new QGridLayout;
   SendToOscCheckBox = named_check_box(general, "SendToOscCheckBox", tr("Send to OSC server"));
   SendToOscCheckBox->setChecked(true);
   ShowSetupCheckBox = named_check_box(general, "ShowSetupCheckBox", tr("Show Setup Tab"));
@@ -115,10 +118,12 @@ QWidget* SetupPage::build_general() {
   RealValuesCheckBox = named_check_box(general, "RealValuesCheckBox", tr("Return Real Values"));
   NewFadeCheckBox = named_check_box(general, "NewFadeCheckBox", tr("New Fade"));
   NewFadeCheckBox->setChecked(true);
+  int k = 0;
   for (QCheckBox* box : {SendToOscCheckBox, ShowSetupCheckBox, ShowHeaderCheckBox, PuMinCheckBox, RealValuesCheckBox,
-                         NewFadeCheckBox})
-    switches->addWidget(box);
-  switches->addStretch(1);
+                         NewFadeCheckBox}) {
+    switches->addWidget(box, k % 3, k / 3);
+    ++k;
+  }
 
   auto* buttons = new QHBoxLayout;
   AboutBtn = named_button(general, "AboutBtn", tr("About"), tr("Launch Aboutbox"));
@@ -128,12 +133,12 @@ QWidget* SetupPage::build_general() {
   buttons->addWidget(SaveDefBtn);
   buttons->addStretch(1);
 
-  g->addWidget(delays, 0, 0);
-  g->addLayout(switches, 0, 1, 2, 1);
-  g->addWidget(password, 1, 0);
-  g->addWidget(SetupTabsRadioGroup, 2, 0);
-  g->addLayout(buttons, 2, 1, Qt::AlignBottom);
-  g->setRowStretch(3, 1);
+  g->addLayout(switches, 0, 0, 1, 2);
+  g->addWidget(delays, 1, 0, 2, 1);
+  g->addWidget(password, 1, 1);
+  g->addWidget(SetupTabsRadioGroup, 2, 1);
+  g->addLayout(buttons, 3, 0, 1, 2);
+  g->setRowStretch(4, 1);
   g->setColumnStretch(2, 1);
   return general;
 }
@@ -194,6 +199,8 @@ QWidget* SetupPage::build_view() {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
   }
+  // As wide as its captions, so the edits beside it get the rest.
+  TabsCheckListBox->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   tabs->addWidget(TabsCheckListBox, 1);
   v->addLayout(tabs);
   return view;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -16,7 +17,6 @@
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,7 +35,9 @@
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
 #include "link/text_files.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/flow_layout.h"
 #include "ui/pages/send_resolution.h"
 #include "ui/pages/setup_page.h"
 #include "ui/popup_form.h"
@@ -137,20 +139,26 @@ TidbitsPage::TidbitsPage(QWidget* parent) : Page(parent) {
   clear_list();
 }
 
-QToolBar* TidbitsPage::build_toolbar() {
-  TidbitToolBar = new QToolBar(this);
+QWidget* TidbitsPage::build_toolbar() {
+  // Its groups wrap onto a second row where the window is too narrow for one.
+  TidbitToolBar = new QWidget(this);
   TidbitToolBar->setObjectName("TidbitToolBar");
-  TidbitToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  TidbitToolBar->setIconSize(QSize(14, 14));
+  auto* flow = new FlowLayout(TidbitToolBar, 12, 0);
+  auto group = [&](std::initializer_list<QToolButton*> buttons) {
+    auto* g = new QWidget(TidbitToolBar);
+    auto* h = new QHBoxLayout(g);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+    for (QToolButton* b : buttons) h->addWidget(b);
+    flow->addWidget(g);
+  };
 
   QToolButton* load = tool_button("LoadToolButton", tr("Load"), tr("Load a tidbit to current location"));
   QToolButton* load_cab = tool_button("LoadCabToolButton", tr("Load Cab"), tr("Load a cabinet of tidbits"));
   QToolButton* save = tool_button("SaveToolBtn", tr("Save"), tr("Save current tidbit"));
   QToolButton* save_cab = tool_button("SaveCabToolBtn", tr("Save Cab"), tr("Save a cabinet of tidbits"));
-  TidbitToolBar->addSeparator();
   QToolButton* send = tool_button("ToXairToolButton", tr("->X-Air"), tr("Send tidbit to X-Air"));
   QToolButton* convert = tool_button("ConvertToolButton", tr("Convert"), tr("Convert tidbit to snippet"));
-  TidbitToolBar->addSeparator();
   QToolButton* up = tool_button("MoveUpToolBtn", tr("Move"), tr("Move tidbit up the list"));
   up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
   QToolButton* down = tool_button("MoveDownToolBtn", tr("Move"), tr("Move tidbit down the list"));
@@ -159,6 +167,9 @@ QToolBar* TidbitsPage::build_toolbar() {
   QToolButton* del = tool_button("DelToolBtn", tr("Remove"), tr("Remove tidbit from list"));
   QToolButton* add = tool_button("AddToolBtn", tr("Add"), tr("Add a blank line to the end of the list"));
   QToolButton* clear = tool_button("ClearListToolBtn", tr("Clear"), tr("Clear the list completely"));
+  group({load, load_cab, save, save_cab});
+  group({send, convert});
+  group({up, down, ins, del, add, clear});
 
   auto on = [this](QToolButton* b, void (TidbitsPage::*handler)()) {
     connect(b, &QToolButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
@@ -213,10 +224,11 @@ QWidget* TidbitsPage::build_editor() {
 }
 
 QWidget* TidbitsPage::build_find_bar(QWidget* parent) {
+  // Find above Replace: side by side they leave the edits no room in a narrow window.
   auto* bar = new QWidget(parent);
-  auto* h = new QHBoxLayout(bar);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(4);
+  auto* g = new QGridLayout(bar);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setSpacing(4);
   FindEdit = new QLineEdit(bar);
   FindEdit->setObjectName("FindEdit");
   FindEdit->setToolTip(tr("Find text in tidbit"));
@@ -231,11 +243,13 @@ QWidget* TidbitsPage::build_find_bar(QWidget* parent) {
   ReplAllCheckBox->setObjectName("ReplAllCheckBox");
   ReplAllCheckBox->setToolTip(tr("Replace all"));
   for (QPushButton* b : {FindBtn, ReplBtn}) b->setAutoDefault(false);
-  h->addWidget(FindEdit, 1);
-  h->addWidget(FindBtn);
-  h->addWidget(ReplEdit, 1);
-  h->addWidget(ReplBtn);
-  h->addWidget(ReplAllCheckBox);
+  for (QLineEdit* e : {FindEdit, ReplEdit}) keep_room_for_text(e);
+  g->addWidget(FindEdit, 0, 0);
+  g->addWidget(FindBtn, 0, 1);
+  g->addWidget(ReplEdit, 1, 0);
+  g->addWidget(ReplBtn, 1, 1);
+  g->addWidget(ReplAllCheckBox, 1, 2);
+  g->setColumnStretch(0, 1);
   connect(FindBtn, &QPushButton::clicked, this, [this] { guarded([this] { FindBtnClick(); }); });
   connect(ReplBtn, &QPushButton::clicked, this, [this] { guarded([this] { ReplBtnClick(); }); });
   return bar;
@@ -292,7 +306,7 @@ QToolButton* TidbitsPage::tool_button(const char* name, const QString& text, con
   b->setToolTip(hint);
   b->setAutoRaise(true);
   b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  TidbitToolBar->addWidget(b);
+  b->setIconSize(QSize(14, 14));
   return b;
 }
 

@@ -16,7 +16,6 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QToolBar;
 class QToolButton;
 
 namespace cuebench {
@@ -143,7 +142,7 @@ signals:
 
 private:
   // The toolbar, the list with its context menu, and the editor beside the list.
-  QToolBar* build_toolbar();
+  QWidget* build_toolbar();
   StringGrid* build_list();
   QWidget* build_editor();
   QWidget* build_find_bar(QWidget* parent);
@@ -152,7 +151,7 @@ private:
 
   StringGrid* TidbitsStringGrid;
   QPlainTextEdit* TidbitMemo;
-  QToolBar* TidbitToolBar;
+  QWidget* TidbitToolBar;
   QMenu* TidbitListPopupMenu;
   QMenu* TidbitEditorPopupMenu;
   QLineEdit* FindEdit;
