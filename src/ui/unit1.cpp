@@ -22,6 +22,7 @@
 #include "link/scoped_value.h"
 #include "link/udp_component.h"
 #include "ui/aboutbox.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/led.h"
 #include "ui/pages/amix_summary_page.h"
@@ -88,11 +89,11 @@ void TForm1::build_header() {
   IPEdit = new QLineEdit(QStringLiteral("192.168.1.1"), HeaderPanel);
   IPEdit->setObjectName("IPEdit");
   IPEdit->setToolTip(tr("Provide the X-Air IP address"));
-  IPEdit->setFixedWidth(112);
+  keep_room_for_text(IPEdit, 15); // a whole dotted address
   PortEdit = new QLineEdit(QStringLiteral("10024"), HeaderPanel);
   PortEdit->setObjectName("PortEdit");
   PortEdit->setToolTip(tr("X-Air port is always 10024"));
-  PortEdit->setFixedWidth(54);
+  keep_room_for_text(PortEdit);
   // A double click asks for the Setup password (eventFilter).
   PortEdit->installEventFilter(this);
   SearchCheckBox = new QCheckBox(tr("Search"), HeaderPanel);
@@ -113,9 +114,11 @@ void TForm1::build_header() {
   AdvTbCheckBox->setObjectName("AdvTbCheckBox");
   AdvTbCheckBox->setToolTip(tr("Advance to the next tidbit"));
 
+  // The labels stand beside their edits, so that both edits keep room for twelve
+  // characters and the tidbit switches still fit in the first start's width.
   g->addWidget(caption_label(tr("IP Address"), HeaderPanel), 0, 0);
-  g->addWidget(IPEdit, 1, 0);
-  g->addWidget(caption_label(tr("Port"), HeaderPanel), 0, 1);
+  g->addWidget(IPEdit, 0, 1);
+  g->addWidget(caption_label(tr("Port"), HeaderPanel), 1, 0);
   g->addWidget(PortEdit, 1, 1);
   g->addWidget(SearchCheckBox, 0, 2);
   g->addWidget(ConnectBtn, 1, 2);

@@ -31,19 +31,6 @@ namespace {
 
 constexpr int EDIT_CHARACTERS = 12;
 
-// Edits made for a short value of known length: they need room for that value only.
-struct ShortEdit {
-  const char* name;
-  int characters;
-};
-constexpr ShortEdit SHORT_EDITS[] = {{"PortEdit", 5}}; // a UDP port, 5 digits at most
-
-int characters_needed(const QLineEdit& e) {
-  for (const ShortEdit& s : SHORT_EDITS)
-    if (e.objectName() == QLatin1String(s.name)) return s.characters;
-  return EDIT_CHARACTERS;
-}
-
 QString text_of(const QWidget& w) {
   if (auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
   if (auto* b = qobject_cast<const QAbstractButton*>(&w)) return b->text();
@@ -193,7 +180,7 @@ void check_control(const QWidget& w, Faults& faults) {
   }
   if (edit) {
     const auto& e = static_cast<const QLineEdit&>(w);
-    const int characters = characters_needed(e);
+    const int characters = EDIT_CHARACTERS;
     const int room = edit_text_room(e), needed = characters * e.fontMetrics().averageCharWidth();
     if (room < needed)
       faults.add(w, "width " + std::to_string(w.width()) + " leaves " + std::to_string(room) + " pixels for text, " +
