@@ -209,7 +209,11 @@ TEST_F(MainWindow, ADueTriggerWakesTheIdleLoop) {
   slot->KIND = 'c';
   slot->NEXTTIME = Now() + 150.0 / MSECS_PER_DAY;
   bool gave_up = false;
-  QTimer::singleShot(10000, [&] { gave_up = true; });
+  // The give-up timer dies with the test, so it never writes to gave_up afterwards.
+  QTimer give_up;
+  give_up.setSingleShot(true);
+  QObject::connect(&give_up, &QTimer::timeout, [&] { gave_up = true; });
+  give_up.start(10000);
   // The trigger runs in the idle hook just before the loop blocks; wake it then so
   // the test sees it. Nothing else may wake the loop before the trigger is due.
   auto* dispatcher = QAbstractEventDispatcher::instance();
