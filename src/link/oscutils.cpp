@@ -78,13 +78,4 @@ std::string STRTOHEX(std::string_view data, std::string_view prefix, std::string
   return out;
 }
 
-std::string int_be(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  std::string out(4, '\0');
-  for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<char>((u >> (24 - 8 * i)) & 0xFF);
-  return out;
-}
-
-std::string float_be(float v) { return int_be(std::bit_cast<int32_t>(v)); }
-
 } // namespace cuebench

@@ -32,8 +32,4 @@ bool PARSEFLOAT(OscReader& r, float& out);
 
 std::string STRTOHEX(std::string_view data, std::string_view prefix, std::string_view separator);
 
-// Big-endian bytes of 32-bit values, as OSC puts them on the wire.
-std::string int_be(int32_t v);
-std::string float_be(float v);
-
 } // namespace cuebench
