@@ -1,9 +1,7 @@
-// The OSC codec next to liblo's on the same messages, so that one run shows the ratio:
-// encoding a typical message (the encoder builds the packet; sending is off) and
-// reading a typical reply. Like is set against like: our parse alone (every field
-// checked and read, nothing stored) against liblo's deserialise; beside them the whole
-// decode, which also keeps the datagram and its "~" form and makes the display text
-// of the values, as every reply needs.
+// The OSC codec alone next to liblo's on the same messages, so that one run shows the
+// ratio: building the packet of a typical message, and reading a typical reply (every
+// field checked and read, nothing stored) against liblo's deserialise. No shared state
+// and no socket on either side.
 #include <benchmark/benchmark.h>
 #include <lo/lo.h>
 
@@ -11,11 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine.h"
-#include "link/appvars.h"
-#include "link/osc_receive.h"
-#include "link/osc_sender.h"
-#include "link/osctxrx.h"
+#include "link/osc_codec.h"
 #include "bench_main.h"
 
 namespace {
@@ -26,6 +20,7 @@ constexpr const char* kFader = "/ch/01/mix/fader";
 constexpr float kFaderValue = 0.75f;
 constexpr const char* kName = "/ch/01/config/name";
 constexpr const char* kNameValue = "Lead Vox";
+constexpr const char* kWords = "/ch/01/config";
 
 // The packet that liblo makes of the message: the reply the console would send.
 std::vector<char> liblo_packet(const char* address, lo_message m) {
@@ -48,27 +43,13 @@ std::vector<char> name_reply() {
   return liblo_packet(kName, m);
 }
 
-// Our encoder on the current message as a request processor leaves it.
-void encode_ours(benchmark::State& state, const char* address, const char* type, const std::string& text, float f) {
-  reset_shared_state();
-  SENDOSC = false;
-  COMMANDSTR = address;
-  TYPESTR = type;
-  SVALUE = text;
-  FVALUE = f;
-  for (auto _ : state) {
-    OSCSENDMSG();
-    benchmark::DoNotOptimize(OSCCOMMANDSTR.data());
-  }
-}
-
-// liblo's way to the same packet: build the message, serialise it.
-template <class AddArgument>
-void encode_liblo(benchmark::State& state, const char* address, AddArgument add_argument) {
+// liblo's way to a packet: build the message, serialise it.
+template <class AddArguments>
+void encode_liblo(benchmark::State& state, const char* address, AddArguments add_arguments) {
   char buf[64];
   for (auto _ : state) {
     lo_message m = lo_message_new();
-    add_argument(m);
+    add_arguments(m);
     size_t size = sizeof buf;
     lo_message_serialise(m, address, buf, &size);
     benchmark::DoNotOptimize(buf);
@@ -76,7 +57,13 @@ void encode_liblo(benchmark::State& state, const char* address, AddArgument add_
   }
 }
 
-void BM_EncodeFader_Cuebench(benchmark::State& state) { encode_ours(state, kFader, "f", "", kFaderValue); }
+// One value of its own type, as the sender builds the packet of a single letter.
+void BM_EncodeFader_Cuebench(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string packet = PADSTR(kFader) + type_tag('f') + float_be(kFaderValue);
+    benchmark::DoNotOptimize(packet.data());
+  }
+}
 BENCHMARK(BM_EncodeFader_Cuebench);
 
 void BM_EncodeFader_Liblo(benchmark::State& state) {
@@ -84,9 +71,11 @@ void BM_EncodeFader_Liblo(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeFader_Liblo);
 
-// The value as a text line holds it, in quotes.
 void BM_EncodeName_Cuebench(benchmark::State& state) {
-  encode_ours(state, kName, "s", std::string("\"") + kNameValue + "\"", 0.0f);
+  for (auto _ : state) {
+    std::string packet = PADSTR(kName) + type_tag('s') + PADSTR(kNameValue);
+    benchmark::DoNotOptimize(packet.data());
+  }
 }
 BENCHMARK(BM_EncodeName_Cuebench);
 
@@ -94,6 +83,26 @@ void BM_EncodeName_Liblo(benchmark::State& state) {
   encode_liblo(state, kName, [](lo_message m) { lo_message_add_string(m, kNameValue); });
 }
 BENCHMARK(BM_EncodeName_Liblo);
+
+// Several letters: the word encoder also reads each number from its text, as a line
+// holds it; liblo is handed the numbers.
+void BM_EncodeWords_Cuebench(benchmark::State& state) {
+  const std::vector<std::string> words{"Main 1", "0.5", "0.25"};
+  for (auto _ : state) {
+    EncodedWords encoded = encode_words(kWords, "sff", words);
+    benchmark::DoNotOptimize(encoded.packet.data());
+  }
+}
+BENCHMARK(BM_EncodeWords_Cuebench);
+
+void BM_EncodeWords_Liblo(benchmark::State& state) {
+  encode_liblo(state, kWords, [](lo_message m) {
+    lo_message_add_string(m, "Main 1");
+    lo_message_add_float(m, 0.5f);
+    lo_message_add_float(m, 0.25f);
+  });
+}
+BENCHMARK(BM_EncodeWords_Liblo);
 
 void parse_ours(benchmark::State& state, const std::vector<char>& packet) {
   const std::string_view datagram(packet.data(), packet.size());
@@ -107,20 +116,8 @@ void parse_ours(benchmark::State& state, const std::vector<char>& packet) {
   }
 }
 
-void decode_ours(benchmark::State& state, const char* address, const std::vector<char>& packet) {
-  reset_shared_state();
-  apply_window_settings(WindowSettings{});
-  EXPECTEDCMD = address;
-  const std::string_view datagram(packet.data(), packet.size());
-  for (auto _ : state) {
-    begin_receive_event();
-    decode_datagram(datagram);
-    benchmark::DoNotOptimize(VALUESTR.data());
-  }
-}
-
 // liblo's parse: it checks the packet and builds the message with its arguments.
-void decode_liblo(benchmark::State& state, std::vector<char> packet, char type) {
+void parse_liblo(benchmark::State& state, std::vector<char> packet, char type) {
   for (auto _ : state) {
     int result = 0;
     lo_message m = lo_message_deserialise(packet.data(), packet.size(), &result);
@@ -138,20 +135,14 @@ void decode_liblo(benchmark::State& state, std::vector<char> packet, char type) 
 void BM_ParseFader_Cuebench(benchmark::State& state) { parse_ours(state, fader_reply()); }
 BENCHMARK(BM_ParseFader_Cuebench);
 
-void BM_ParseFader_Liblo(benchmark::State& state) { decode_liblo(state, fader_reply(), 'f'); }
+void BM_ParseFader_Liblo(benchmark::State& state) { parse_liblo(state, fader_reply(), 'f'); }
 BENCHMARK(BM_ParseFader_Liblo);
-
-void BM_DecodeFader_Cuebench(benchmark::State& state) { decode_ours(state, kFader, fader_reply()); }
-BENCHMARK(BM_DecodeFader_Cuebench);
 
 void BM_ParseName_Cuebench(benchmark::State& state) { parse_ours(state, name_reply()); }
 BENCHMARK(BM_ParseName_Cuebench);
 
-void BM_ParseName_Liblo(benchmark::State& state) { decode_liblo(state, name_reply(), 's'); }
+void BM_ParseName_Liblo(benchmark::State& state) { parse_liblo(state, name_reply(), 's'); }
 BENCHMARK(BM_ParseName_Liblo);
-
-void BM_DecodeName_Cuebench(benchmark::State& state) { decode_ours(state, kName, name_reply()); }
-BENCHMARK(BM_DecodeName_Cuebench);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 
 #include "engine.h"
 #include "link/appvars.h"
+#include "link/osc_codec.h"
 #include "link/osc_receive.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"

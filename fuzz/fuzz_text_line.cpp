@@ -11,6 +11,7 @@
 #include "engine.h"
 #include "link/appvars.h"
 #include "link/commonutils.h"
+#include "link/osc_codec.h"
 #include "link/osc_receive.h"
 #include "link/osc_sender.h"
 #include "link/osc_text_line.h"

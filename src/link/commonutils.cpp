@@ -96,12 +96,6 @@ std::string ADDZEROPREFIX(int32_t value, int32_t width) {
   return digits;
 }
 
-std::string PADSTR(std::string_view s) {
-  std::string out(s);
-  out.append(4 - (s.size() % 4), '\0');
-  return out;
-}
-
 std::string INTTOCHARSTR(int32_t v) {
   const auto u = static_cast<uint32_t>(v);
   std::string out(4, '\0');

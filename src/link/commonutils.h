@@ -1,6 +1,5 @@
-// Text, range and byte helpers that every layer uses to take command lines apart
-// and build OSC byte strings, plus the message list and the range list. Positions
-// and word numbers count from 1.
+// Text, range and byte helpers that every layer uses to take command lines apart,
+// plus the message list and the range list. Positions and word numbers count from 1.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +40,6 @@ std::string GETQUOTESTR(int32_t n, std::string_view s);
 std::string UNQUOTESTR(std::string_view s);
 std::string TRIMSTR(std::string_view s, int32_t n);
 std::string ADDZEROPREFIX(int32_t value, int32_t width);
-std::string PADSTR(std::string_view s);
 std::string INTTOCHARSTR(int32_t v);
 void RANGESETUP(std::string_view list);
 int32_t PARSERANGE(std::string_view item, int32_t which);

@@ -111,12 +111,6 @@ float str_to_float(std::string_view s) {
   return v;
 }
 
-double str_to_double(std::string_view s) {
-  double v = 0;
-  if (!try_str_to_double(s, v)) throw EConvertError("\"" + std::string(s) + "\" is an invalid float");
-  return v;
-}
-
 std::string int_to_str(int64_t v) {
   char buf[24];
   auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);

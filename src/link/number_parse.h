@@ -41,7 +41,6 @@ bool try_str_to_double(std::string_view s, double& out);
 // Throw EConvertError with the run time's wording on a text that is not a number.
 int32_t str_to_int(std::string_view s);   // "\"x\" is an invalid integer"
 float str_to_float(std::string_view s);   // "\"x\" is an invalid float"
-double str_to_double(std::string_view s); // "\"x\" is an invalid float"
 
 std::string int_to_str(int64_t v);
 

@@ -1,11 +1,10 @@
 // The receive decoder: every datagram from the console becomes the current message.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "link/osc_codec.h"
 
 namespace cuebench {
 
@@ -56,43 +55,6 @@ void LTOSCERROR(const std::string& message);
 // Lost-link handler: the socket could not be opened again after an error, so the link
 // is down (UDPCONNECTED false) and the view shows it; the error handler has logged why.
 void link_lost();
-
-// What the decoder made of a datagram: accepted, or refused with the first fault it
-// met. A datagram refused for its address (empty, no address, a bundle, an address
-// without its NUL) is dropped whole. A fault after the address ends the reading
-// there: the message and the values before the fault still count, so a reply cut
-// short still shows what it holds.
-enum class DecodeStatus : uint8_t {
-  accepted,
-  empty,          // no bytes at all
-  no_address,     // the first string is empty or does not begin with "/"
-  bundle,         // "#bundle": consoles never send one, and its messages are not read
-  no_terminator,  // a string (address, type tag or argument) runs to the end without its NUL
-  truncated,      // the datagram ends inside an argument, or a blob is longer than the rest
-  unknown_letter, // a type letter whose size is unknown: nothing after it can be read
-};
-
-std::string_view decode_status_name(DecodeStatus status);
-
-// One datagram as the wire holds it, read field by field, every length checked against
-// the end first. The views point into the datagram.
-struct OscDatagram {
-  struct Value {
-    char letter; // 'i', 'f' or 's'
-    int32_t i = 0;
-    float f = 0.0f;
-    std::string_view s;
-  };
-  DecodeStatus status = DecodeStatus::accepted;
-  std::string_view address; // empty when the datagram was refused for its address
-  std::string types;        // the type letters without commas; empty with no type tag
-  size_t args_at = 0;       // where the arguments begin
-  std::vector<Value> values; // the "i", "f" and "s" arguments before any fault, in order
-};
-
-// Reads a datagram without touching the shared state (out is reused; its values are
-// replaced). Returns out.status.
-DecodeStatus parse_datagram(std::string_view datagram, OscDatagram& out);
 
 // Decodes one datagram into the current message and shows it (steps of one
 // datagram, without the waits); used by LTOSCRECEIVE and the fuzz target. With

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "link/commonutils.h"
 #include "link/number_format.h"
 #include "link/number_parse.h"
+#include "link/osc_codec.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 #include "link/scoped_value.h"
@@ -55,14 +57,6 @@ bool fits_one_datagram(const std::string& packet) {
 }
 
 } // namespace
-
-bool is_query_packet(std::string_view packet) {
-  // The address runs to its first NUL and is padded to a multiple of 4.
-  const size_t nul = packet.find('\0');
-  if (nul == std::string_view::npos) return false;
-  const std::string_view rest = packet.substr(std::min(packet.size(), (nul + 4) & ~size_t{3}));
-  return rest.empty() || rest == std::string_view(",\0\0\0", 4);
-}
 
 void send_and_dispatch(const std::string& packet) {
   const bool awaited = std::exchange(answer_awaited, false);
@@ -112,48 +106,16 @@ bool take_value_word(std::string_view text, size_t& at, std::string& word) {
   return true;
 }
 
-// Several type letters: each of "i", "f", "s" takes the next value word; "T", "F", "N"
-// and "I" carry no data and take none. A word that is missing or does not convert
-// leaves the packet the bare address, which the console takes as a harmless read. Any
-// other letter would put a malformed packet on the wire, so the whole message is
-// refused and nothing goes out.
-enum class Encoded { whole, bare_address, refused };
-
-Encoded encode_words(const std::string& types, const std::vector<std::string>& words, std::string& packet) {
-  std::string args;
-  size_t next = 0;
-  bool missing = false, mismatch = false, unsupported = false;
-  for (char letter : types) {
-    if (letter == 'T' || letter == 'F' || letter == 'N' || letter == 'I') continue;
-    if (letter != 'i' && letter != 'f' && letter != 's') {
-      unsupported = true;
-      continue;
-    }
-    if (next >= words.size()) {
-      missing = true;
-      add_message("Error: One of the values seems to be missing");
-      continue;
-    }
-    const std::string& word = words[next++];
-    if (letter == 'i') {
-      if (try_str_to_int(word, IVALUE)) args += int_be(IVALUE);
-      else mismatch = true;
-    } else if (letter == 'f') {
-      if (try_str_to_float(word, FVALUE)) args += float_be(FVALUE);
-      else mismatch = true;
-    } else if (word.find('\0') != std::string::npos) {
-      mismatch = true; // the string would end early and shift every later value
-    } else {
-      args += PADSTR(word);
-    }
-  }
-  if (mismatch) add_message("Error: One of the values do not match one of the types");
-  if (unsupported) add_message("Error: The type letters ," + types + " hold a type that cannot be sent");
-  if (unsupported) return Encoded::refused;
-  if (missing || mismatch) return Encoded::bare_address;
-  packet += PADSTR("," + types);
-  packet += args;
-  return Encoded::whole;
+// The encoder's lines go to the message list, and the current message keeps the last
+// "i" and "f" values the words gave. The packet is the whole message or, when a word
+// was missing or did not convert, the bare address, which the console takes as a
+// harmless read; a refused message must not go out at all.
+EncodedWords::Outcome take_encoded(EncodedWords encoded, std::string& packet) {
+  for (std::string& line : encoded.errors) add_message(std::move(line));
+  if (encoded.last_int) IVALUE = *encoded.last_int;
+  if (encoded.last_float) FVALUE = *encoded.last_float;
+  packet = std::move(encoded.packet);
+  return encoded.outcome;
 }
 
 // The value words of SVALUE for several type letters. Type letters that alone would
@@ -167,7 +129,7 @@ bool encode_several(std::string& packet) {
   std::vector<std::string> words;
   std::string word;
   for (size_t at = 0; take_value_word(SVALUE, at, word);) words.push_back(word);
-  return encode_words(TYPESTR, words, packet) != Encoded::refused;
+  return take_encoded(encode_words(COMMANDSTR, TYPESTR, words), packet) != EncodedWords::Outcome::refused;
 }
 
 bool address_sendable() {
@@ -191,8 +153,6 @@ void finish_send(const std::string& packet, bool sendable) {
   }
   send_and_dispatch(packet);
 }
-
-std::string type_tag(char letter) { return std::string{',', letter, '\0', '\0'}; }
 
 // The program's read-then-compute types "t", "r", "p", "d" and "w": the value the
 // reply will replace starts from zero, the bare address goes out as a read, and the
@@ -327,10 +287,10 @@ void send_value_words(const std::string& address, const std::string& types, cons
   COMMANDSTR = address;
   TYPESTR = types;
   if (!address_sendable()) return;
-  std::string packet = PADSTR(COMMANDSTR);
   // Words the program composed itself go out whole or not at all.
-  const bool sendable = encode_words(types, words, packet) == Encoded::whole;
-  finish_send(sendable ? packet : PADSTR(COMMANDSTR), sendable);
+  std::string packet;
+  const bool sendable = take_encoded(encode_words(COMMANDSTR, types, words), packet) == EncodedWords::Outcome::whole;
+  finish_send(packet, sendable);
 }
 
 std::optional<int32_t> OSCBITMAPCHANGE(const std::string& address, int32_t bit, int32_t value) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace cuebench {
@@ -53,8 +52,5 @@ void osc_delay_wait(int32_t ms);
 // up to the link's time-out for the answer. A packet larger than one datagram is
 // refused with an error line naming its size.
 void send_and_dispatch(const std::string& packet);
-// A query carries no argument: the padded address alone (the read query of the
-// read-then-compute types) or followed by an empty type tag (an explicit query).
-bool is_query_packet(std::string_view packet);
 
 } // namespace cuebench

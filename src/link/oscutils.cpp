@@ -45,24 +45,6 @@ float LOG2OSC(float v, float min, float max) {
   return static_cast<float>(std::fabs(r));
 }
 
-std::string PARSESTR(OscReader& r, bool* ok) {
-  if (ok) *ok = true;
-  if (r.at_end()) {
-    if (ok) *ok = false;
-    return {};
-  }
-  const size_t start = r.pos;
-  const size_t nul = r.data.find('\0', start);
-  if (nul == std::string_view::npos) {
-    if (ok) *ok = false;
-    r.pos = r.data.size();
-    return std::string(r.data.substr(start));
-  }
-  const size_t next = (nul + 4) & ~size_t{3};
-  r.pos = next > r.data.size() ? r.data.size() : next;
-  return std::string(r.data.substr(start, nul - start));
-}
-
 bool PARSEINT(OscReader& r, int32_t& out) {
   if (r.left() < 4) {
     r.pos = r.data.size();
@@ -95,14 +77,5 @@ std::string STRTOHEX(std::string_view data, std::string_view prefix, std::string
   }
   return out;
 }
-
-std::string int_be(int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  std::string out(4, '\0');
-  for (int i = 0; i < 4; ++i) out[static_cast<size_t>(i)] = static_cast<char>((u >> (24 - 8 * i)) & 0xFF);
-  return out;
-}
-
-std::string float_be(float v) { return int_be(std::bit_cast<int32_t>(v)); }
 
 } // namespace cuebench

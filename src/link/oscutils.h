@@ -26,17 +26,10 @@ struct OscReader {
   size_t left() const { return pos >= data.size() ? 0 : data.size() - pos; }
 };
 
-// The bytes up to the first NUL; the position moves past the NUL and its padding.
-// An unterminated string takes the rest of the data and sets ok to false.
-std::string PARSESTR(OscReader& r, bool* ok = nullptr);
 // Four bytes big-endian; false (and nothing read) when fewer than four are left.
 bool PARSEINT(OscReader& r, int32_t& out);
 bool PARSEFLOAT(OscReader& r, float& out);
 
 std::string STRTOHEX(std::string_view data, std::string_view prefix, std::string_view separator);
-
-// Big-endian bytes of 32-bit values, as OSC puts them on the wire.
-std::string int_be(int32_t v);
-std::string float_be(float v);
 
 } // namespace cuebench

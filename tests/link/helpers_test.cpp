@@ -3,6 +3,7 @@
 #include <string>
 
 #include "link/commonutils.h"
+#include "link/osc_codec.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
 

@@ -7,6 +7,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
+#include "link/osc_codec.h"
 #include "link/osc_connect.h"
 #include "link/osc_sender.h"
 #include "link/osc_text_line.h"

@@ -6,6 +6,7 @@
 #include "link/appvars.h"
 #include "link/commonutils.h"
 #include "link/number_parse.h"
+#include "link/osc_codec.h"
 #include "link/osc_connect.h"
 #include "link/osc_receive.h"
 #include "link/osc_sender.h"
@@ -232,28 +233,6 @@ TEST_F(ReceiveTest, ValuesBeforeAFaultStillCount) {
   EXPECT_EQ(IVALUE, 7);
   EXPECT_EQ(VALUESTR, "7");
   EXPECT_EQ(view.log.back(), "Recd: /a ,iqf 7");
-}
-
-// The parse alone reads the fields and leaves the current message alone.
-TEST(ParseDatagram, ReadsTheFieldsOnly) {
-  COMMANDSTR = "/keep";
-  const std::string bytes = osc_bytes("/ch/01/config", {arg_s("Main 1"), arg_i(-2), arg_f(0.25f)});
-  OscDatagram d; // its texts are views into bytes
-  ASSERT_EQ(parse_datagram(bytes, d), DecodeStatus::accepted);
-  EXPECT_EQ(d.address, "/ch/01/config");
-  EXPECT_EQ(d.types, "sif");
-  ASSERT_EQ(d.values.size(), 3u);
-  EXPECT_EQ(d.values[0].s, "Main 1");
-  EXPECT_EQ(d.values[1].i, -2);
-  EXPECT_EQ(d.values[2].f, 0.25f);
-  EXPECT_EQ(COMMANDSTR, "/keep");
-  EXPECT_EQ(RECEIVESTR, "");
-  // The same record serves the next datagram, with nothing left of the last one.
-  const std::string next = "/b\0\0,\0\0\0"s;
-  ASSERT_EQ(parse_datagram(next, d), DecodeStatus::accepted);
-  EXPECT_EQ(d.address, "/b");
-  EXPECT_TRUE(d.types.empty());
-  EXPECT_TRUE(d.values.empty());
 }
 
 TEST_F(ReceiveTest, OverTheSocketWithTheWaits) {

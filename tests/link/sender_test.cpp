@@ -6,6 +6,7 @@
 
 #include "link/appvars.h"
 #include "link/commonutils.h"
+#include "link/osc_codec.h"
 #include "link/osc_connect.h"
 #include "link/osc_sender.h"
 #include "link/osc_text_line.h"
@@ -135,26 +136,6 @@ TEST_F(SenderTest, TypeLettersBeyondOneDatagramAreRefusedWithOneLine) {
   EXPECT_TRUE(MESSAGESSL.empty());
   ASSERT_TRUE(console.wait_for(1));
   EXPECT_EQ(console.packets().back().bytes.size(), 65504u);
-}
-
-// Only a query waits for an answer; a packet that carries a value never does.
-TEST(QueryPackets, AQueryCarriesNoArgument) {
-  struct Case {
-    std::string packet;
-    bool query;
-  };
-  const Case cases[] = {
-      {PADSTR("/ch/01/mix/fader"), true},                     // read query
-      {PADSTR("/ch/01/mix/fader") + ",\0\0\0"s, true},       // explicit query
-      {PADSTR("/abc") + ",\0\0\0"s, true},                   // address of a multiple of 4
-      {PADSTR("/ch/01/mix/on") + ",i\0\0\0\0\0\x01"s, false},
-      {PADSTR("/x") + ",T\0\0"s, false},
-      {"/x", false}, // no address end at all
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.packet));
-    EXPECT_EQ(is_query_packet(c.packet), c.query);
-  }
 }
 
 // A ",l" position lies within 0..1, whatever the value and the order of the range's ends.
