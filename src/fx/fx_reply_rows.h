@@ -1,6 +1,6 @@
 // The row arrays of the per-type FX reply tables, one array per type that has rows
-// of its own; fx_reply_tables.cpp joins them by catalogue number, with the repeats
-// of the Dual types. Shared here so that one type can read another's rows.
+// of its own; the catalogue (fx_catalogue.h) joins them by type, with the repeats of
+// the Dual types. Shared here so that one type can read another's rows.
 #pragma once
 
 #include <array>

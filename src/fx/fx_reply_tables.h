@@ -1,4 +1,5 @@
-// The per-type reply tables of every FX type, indexed by catalogue number.
+// The per-type reply tables of every FX type, indexed by catalogue number: the
+// catalogue's reply column.
 #pragma once
 
 #include <span>

@@ -1,6 +1,6 @@
 // The row arrays of the per-type FX request maps, one array per type that has rows
-// of its own; fx_request_tables.cpp joins them by catalogue number, where types with
-// the same words share one array.
+// of its own; the catalogue (fx_catalogue.h) joins them by type, where types with the
+// same words share one array.
 #pragma once
 
 #include <array>

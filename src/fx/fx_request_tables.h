@@ -1,7 +1,8 @@
-// The request maps of every FX type, indexed by catalogue number: which parameter
-// words (with which qualifiers) address which parameter of the loaded effect; and
-// the FX slot frame's own tables beside them: the parameter words, the styles that
-// choose a type, the switches, the band words and the value lists.
+// The request maps of every FX type, indexed by catalogue number (the catalogue's
+// request column): which parameter words (with which qualifiers) address which
+// parameter of the loaded effect; and the FX slot frame's own tables beside them: the
+// parameter words, the styles that choose a type, the switches, the band words and
+// the value lists.
 #pragma once
 
 #include <cstdint>

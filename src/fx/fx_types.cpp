@@ -1,35 +1,11 @@
 #include "fx/fx_types.h"
 
+#include "fx/fx_catalogue.h"
+
 namespace cuebench {
 
-constexpr std::array<std::string_view, 61> FXTYPE1 = {
-    // 0
-    "Hall", "Ambience", "Rich Plate Reverb", "Room Reverb", "Chamber Reverb",
-    // 5
-    "Plate Reverb", "Vintage Reverb", "Vintage Room", "Gated Reverb", "Reverse Reverb",
-    // 10
-    "Stereo Delay", "3 Tap Delay", "Rhythm Delay", "Stereo Chorus", "Stereo Flanger",
-    // 15
-    "Stereo Phaser", "Dimensional Chorus", "Mood Filter", "Rotary Speaker", "Tremola/Panner",
-    // 20
-    "Suboctaver", "Delay + Chamber", "Chorus + Chamber", "Flanger + Chamber", "Delay + Chorus",
-    // 25
-    "Delay + Flanger", "Modulation Delay", "Dual Graphics EQ", "Stereo Graphics EQ", "Dual TruEQ",
-    // 30
-    "Stereo TruEQ", "Dual DeEsser", "Stereo DeEsser", "Stereo XTec EQ1", "Dual XTec EQ1",
-    // 35
-    "Stereo XTec EQ5", "Dual XTec EQ5", "Wave Designer", "Precision Limiter", "Stereo Combinator",
-    // 40
-    "Dual Combinator", "Stereo Fair Compressor", "M/S Fair Compressor", "Dual Fair Compressor", "Stereo Leisure Compressor",
-    // 45
-    "Dual Leisure Compressor", "Stereo Ultimo Compressor", "Dual Ultimo Compressor", "Dual Enhancer", "Stereo Enhancer",
-    // 50
-    "Dual Exciter", "Stereo Exciter", "Stereo Imager", "Edison EX1", "Sound Maxer",
-    // 55
-    "Dual Guitar Amp", "Stereo Guitar Amp", "Dual Tube Stage", "Stereo Tube Stage", "Dual Pitch Shifter",
-    // 60
-    "Stereo Pitch Shifter",
-};
+// The catalogue's names, by type.
+constexpr std::array<std::string_view, FX_CATALOGUE_SIZE> FXTYPE1 = fx_catalogue_column(&FxCatalogueRow::name);
 
 constexpr std::array<std::string_view, 34> FXTYPE2 = {
     // 0

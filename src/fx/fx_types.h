@@ -1,6 +1,6 @@
-// The effect type catalogue: the four name tables of the FX slots and the mapping of
-// X32 slot 5-8 type numbers onto the catalogue numbering that every per-type table
-// of the effects model is keyed on.
+// The four name tables of the FX slots and the mapping of X32 slot 5-8 type numbers
+// onto the catalogue numbering that every per-type table of the effects model is
+// keyed on (fx_catalogue.h).
 #pragma once
 
 #include <array>
@@ -11,7 +11,7 @@ namespace cuebench {
 
 inline constexpr int32_t FX_CATALOGUE_SIZE = 61;
 
-// Type names of slots 1 to 4, in catalogue numbering.
+// Type names of slots 1 to 4, in catalogue numbering: the catalogue's names.
 extern const std::array<std::string_view, FX_CATALOGUE_SIZE> FXTYPE1;
 // Type names of X32 slots 5 to 8, in the console's numbering for those slots.
 extern const std::array<std::string_view, 34> FXTYPE2;

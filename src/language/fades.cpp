@@ -14,41 +14,11 @@
 #include "link/osc_sender.h"
 #include "link/oscutils.h"
 #include "link/osctxrx.h"
+#include "model/area_catalogue.h"
 
 namespace cuebench {
 
 namespace {
-
-struct FadeArea {
-  std::array<std::string_view, 3> words; // first four letters; empty slots match nothing
-  std::string_view x32_prefix;
-  int32_t x32_digits;
-  std::string_view xair_prefix;
-  int32_t xair_digits;
-  std::string_view suffix;
-};
-
-constexpr FadeArea FADE_AREAS[] = {
-    {{"ch", "chan"}, "/ch/", 2, "/ch/", 2, "/mix/fader"},
-    {{"bus", "buse", "mixb"}, "/bus/", 2, "/bus/", 1, "/mix/fader"},
-    {{"mtx", "matr"}, "/mtx/", 2, "/mtx/", 2, "/mix/fader"},
-    {{"main", "lr"}, "/main/st", 0, "/lr", 0, "/mix/fader"},
-    {{"mono"}, "/main/m", 0, "/main/m", 0, "/mix/fader"},
-    {{"fxse"}, "/fxsend/", 1, "/fxsend/", 1, "/mix/fader"},
-    {{"fxrt", "fxre"}, "/fxrtn/", 2, "/rtn/", 1, "/mix/fader"},
-    {{"dca"}, "/dca/", 1, "/dca/", 1, "/fader"},
-    {{"aux", "auxi", "auxr"}, "/auxin/", 2, "/rtn/aux", 0, "/mix/fader"},
-};
-
-struct WingArea {
-  std::string_view word;
-  std::string_view prefix;
-};
-
-constexpr WingArea WING_AREAS[] = {
-    {"mtx", "/mtx/"}, {"matr", "/mtx/"}, {"main", "/main/"}, {"dca", "/dca/"},
-    {"chan", "/ch/"}, {"ch", "/ch/"},    {"bus", "/bus/"},   {"aux", "/aux/"},
-};
 
 constexpr LineRewrite XFADE_REWRITES[] = {{"  ", " "}, {" fade ", " "}};
 
@@ -83,23 +53,19 @@ bool xfade_side(const std::string& area, int32_t index, XFadeSide& side) {
 void report_missing_parameters() { add_message("Error: One or more parameters missing"); }
 
 std::optional<std::string_view> wing_area_prefix(std::string_view area) {
-  for (const WingArea& a : WING_AREAS)
-    if (a.word == area) return a.prefix;
+  if (const AreaRow* row = find_area(area, area_wing)) return row->wing;
   return std::nullopt;
 }
 
 int32_t FADESETUP(const std::string& area, std::string& prefix, std::string& suffix) {
-  const std::string word = TRIMSTR(area, 4);
-  const bool x32 = FAMSTR == "X32";
   suffix = "/mix/fader";
   prefix = "/ch/";
-  for (const FadeArea& a : FADE_AREAS) {
-    if (word.empty() || std::find(a.words.begin(), a.words.end(), word) == a.words.end()) continue;
-    prefix = x32 ? a.x32_prefix : a.xair_prefix;
-    suffix = a.suffix;
-    return x32 ? a.x32_digits : a.xair_digits;
-  }
-  return 2;
+  const AreaRow* row = find_area(TRIMSTR(area, 4), area_fade);
+  if (!row) return 2;
+  const AreaColumn& c = area_column(*row, FAMSTR == "X32");
+  prefix = c.prefix;
+  suffix = row->fader;
+  return c.fade_digits;
 }
 
 void fade_range(const std::string& word, int32_t& lo, int32_t& hi) {

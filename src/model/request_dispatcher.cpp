@@ -6,6 +6,7 @@
 #include "link/number_parse.h"
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
+#include "model/area_catalogue.h"
 #include "model/area_processors.h"
 #include "model/setting_changers.h"
 #include "model/store_slot.h"
@@ -14,40 +15,25 @@
 
 namespace cuebench {
 
+namespace {
+
+// The column of the area word's row in the family in hand; nothing for a word that
+// names no area.
+const AreaColumn* request_column(std::string_view area) {
+  const AreaRow* row = find_area(area, area_request);
+  return row ? &area_column(*row, FAMSTR == "X32") : nullptr;
+}
+
+} // namespace
+
 std::string area_index_text(const std::string& area, int64_t n64) {
   const auto n = static_cast<int32_t>(n64);
-  std::string idx;
-  if (FAMSTR == "X32") idx = (area == "ha" || area == "head") ? ADDZEROPREFIX(n - 1, 3) : ADDZEROPREFIX(n, 2);
-  else idx = int_to_str(n);
-  if (area == "mute" || area == "fx" || area == "effe" || area == "dca") idx = int_to_str(n);
-  else if (area == "chan" || area == "ch") idx = ADDZEROPREFIX(n, 2);
-  return idx;
+  const AreaColumn* c = request_column(area);
+  const int32_t digits = c && c->digits > 0 ? c->digits : FAMSTR == "X32" ? 2 : 1;
+  return ADDZEROPREFIX(c && c->from_zero ? n - 1 : n, digits);
 }
 
 namespace {
-
-// The last index of each area that takes one, by family (the first is always 1); 0
-// where the area takes no index in that family (the X-Air aux input) or runs no
-// processor (FX sends outside the X-Air family). Areas missing here take no index.
-struct AreaIndexes {
-  std::string_view area;
-  int32_t x32_last;
-  int32_t xair_last;
-};
-
-constexpr AreaIndexes AREA_INDEXES[] = {
-    {"send", 0, 4},   {"fxse", 0, 4},  {"mute", 6, 4}, {"mixb", 16, 6}, {"bus", 16, 6},
-    {"matr", 6, 6},   {"head", 128, 24}, {"ha", 128, 24}, {"fxrt", 8, 4}, {"fxre", 8, 4},
-    {"fx", 8, 4},     {"effe", 8, 4},  {"dca", 8, 4},  {"chan", 32, 16}, {"ch", 32, 16},
-    {"auxi", 8, 0},   {"aux", 8, 0},
-};
-
-// The last index of the area in the family in hand; 0 when it takes none.
-int32_t last_index(const std::string& area) {
-  for (const AreaIndexes& a : AREA_INDEXES)
-    if (a.area == area) return FAMSTR == "X32" ? a.x32_last : a.xair_last;
-  return 0;
-}
 
 bool whole_number(std::string_view s, int64_t& out) {
   if (s.empty() || s.size() > 9) return false;
@@ -68,18 +54,6 @@ bool index_item(const std::string& item, int32_t last, int64_t& first_out, int64
   return first_out >= 1 && first_out <= last && last_out >= 1 && last_out <= last;
 }
 
-// Link query prefix of the strip kind named by word 2, empty for strips that are not
-// linked in pairs. FX slots ("effects") are not FX returns and have no link.
-std::string link_prefix(const std::string& word2) {
-  const std::string k = TRIMSTR(word2, 3);
-  if (k == "mtx" || k == "mat") return "/config/mtxlink/";
-  if (k == "mix" || k == "bus") return "/config/buslink/";
-  if (k == "fxr") return "/config/fxlink/";
-  if (k == "cha" || k == "ch") return "/config/chlink/";
-  if (k == "aux") return "/config/auxlink/";
-  return {};
-}
-
 bool settings_area(const std::string& area, const std::string& line, const std::string& w3) {
   if (area == "trig" || area == "coun") trigger_change(line, w3, STYPE);
   else if (area == "stri") STRIPCMDCHG(w3, STYPE);
@@ -96,33 +70,33 @@ bool settings_area(const std::string& area, const std::string& line, const std::
   return true;
 }
 
+// Runs the first row of the area word; a word of no row runs nothing.
 void run_area(const std::string& area, const std::string& line, const std::string& idx) {
-  const bool x32 = FAMSTR == "X32", xair = FAMSTR == "X-Air";
-  if (area == "xliv" || area == "x-li") XLIVEPROCESS(line);
-  else if (area == "usb") USBPROCESS(line);
-  else if (area == "send" || area == "fxse") {
-    if (xair) CHSTRIPPROCESS("/fxsend/" + idx, line, idx);
-  } else if (area == "rta") RTACONFIGPROCESS(line);
-  else if (area == "rout") x32 ? X32ROUTINGPROCESS(line) : AIRROUTINGPROCESS(line);
-  else if (area == "mute") {
-    processor_frame();
-    OFFONCHG("o", TRIMSTR(GETWORD(4, line), 3), "/config/mute/" + idx);
-  } else if (area == "mono" || area == "mc") CHSTRIPPROCESS("/main/m", line, "");
-  else if (area == "mixb") CHSTRIPPROCESS("/bus/" + idx, line, idx);
-  else if (area == "matr") CHSTRIPPROCESS("/mtx/" + idx, line, idx);
-  else if (area == "main" || area == "lr") CHSTRIPPROCESS(x32 ? "/main/st" : "/lr", line, "");
-  else if (area == "head" || area == "ha") CHSTRIPPROCESS("/headamp", line, idx);
-  else if (area == "glob") x32 ? X32GLOBALCONFIGPROCESS(line) : AIRGLOBALCONFIGPROCESS(line);
-  else if (area == "fxrt" || area == "fxre") CHSTRIPPROCESS((x32 ? "/fxrtn/" : "/rtn/") + idx, line, idx);
-  else if (area == "fx" || area == "effe") FXSLOTPROCESS(line, idx);
-  else if (area == "dp48") DP48PROCESS(line);
-  else if (area == "dca") CHSTRIPPROCESS("/dca/" + idx, line, idx);
-  else if (area == "conf") CONFIGPROCESS(line);
-  else if (area == "chan" || area == "ch") CHSTRIPPROCESS("/ch/" + idx, line, idx);
-  else if (area == "bus") CHSTRIPPROCESS("/bus/" + idx, line, idx);
-  else if (area == "auxi" || area == "aux") {
-    if (x32) CHSTRIPPROCESS("/auxin/" + idx, line, idx);
-    else CHSTRIPPROCESS("/rtn/aux", line, "");
+  const AreaRow* row = find_area(area, area_request);
+  if (!row || (row->xair_only && FAMSTR != "X-Air")) return;
+  const AreaColumn& c = area_column(*row, FAMSTR == "X32");
+  const std::string prefix(c.prefix);
+  switch (c.run) {
+    case AreaRun::none: break;
+    case AreaRun::strip:
+      if (c.last > 0) CHSTRIPPROCESS(prefix + idx, line, idx);
+      else CHSTRIPPROCESS(prefix, line, "");
+      break;
+    case AreaRun::headamp: CHSTRIPPROCESS(prefix, line, idx); break;
+    case AreaRun::mute_group:
+      processor_frame();
+      OFFONCHG("o", TRIMSTR(GETWORD(4, line), 3), prefix + idx);
+      break;
+    case AreaRun::fx_slot: FXSLOTPROCESS(line, idx); break;
+    case AreaRun::xlive: XLIVEPROCESS(line); break;
+    case AreaRun::usb: USBPROCESS(line); break;
+    case AreaRun::rta: RTACONFIGPROCESS(line); break;
+    case AreaRun::x32_routing: X32ROUTINGPROCESS(line); break;
+    case AreaRun::air_routing: AIRROUTINGPROCESS(line); break;
+    case AreaRun::x32_global: X32GLOBALCONFIGPROCESS(line); break;
+    case AreaRun::air_global: AIRGLOBALCONFIGPROCESS(line); break;
+    case AreaRun::dp48: DP48PROCESS(line); break;
+    case AreaRun::config: CONFIGPROCESS(line); break;
   }
 }
 
@@ -148,11 +122,12 @@ void GETSETCHGCMD(const std::string& input) {
   }
   if (settings_area(area, line, w3)) return;
 
-  const std::string link = link_prefix(word2);
+  const std::string link(pair_link_prefix(TRIMSTR(word2, 3)));
   RANGESETUP(w3);
   const StringList items = RANGESL; // a handler run during a send may parse another list
   if (!range_total_ok(w3, items)) return;
-  const int32_t top = last_index(area);
+  const AreaColumn* column = request_column(area);
+  const int32_t top = column ? column->last : 0;
   for (const std::string& item : items) {
     // Link state belongs to one item: a pair linked in 1-2 says nothing about 4-5.
     bool pair_linked = false, even_index = false;

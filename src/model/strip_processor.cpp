@@ -5,6 +5,7 @@
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
 #include "link/scoped_value.h"
+#include "model/area_catalogue.h"
 #include "model/area_processors.h"
 #include "model/name_tables.h"
 #include "model/strip_rows.h"
@@ -15,26 +16,16 @@ namespace cuebench {
 
 namespace {
 
-bool without_index(const std::string& prefix) {
-  return prefix == "/rtn/aux" || prefix == "/lr" || prefix == "/main/st" || prefix == "/main/m";
-}
-
+// Solo name of the strip: its area's name and number. Synonyms of an area word name
+// nothing.
 std::string solo_name(const StripWords& w) {
-  const std::string& a = w.area;
-  if (a == "send" || a == "fxse") return "SEND" + w.index;
-  if (a == "mono" || a == "mc") return "M/C";
-  if (a == "matr") return "MTX" + w.index;
-  if (a == "main" || a == "lr") return "L/R";
-  if (a == "fxrt" || a == "fxre") return "FXRTN" + w.index;
-  if (a == "dca") {
-    int32_t n = 0;
-    if (FAMSTR == "X32" && try_str_to_int(w.index, n)) return "DCA" + ADDZEROPREFIX(n, 2);
-    return "DCA" + w.index;
-  }
-  if (a == "chan") return "CH" + w.index;
-  if (a == "bus") return "BUS" + w.index;
-  if (a == "aux") return "AUX" + w.index;
-  return {};
+  const AreaRow* row = find_area(w.area, area_strip);
+  if (!row || row->solo.empty()) return {};
+  const std::string solo(row->solo);
+  const int8_t digits = area_column(*row, FAMSTR == "X32").solo_digits;
+  int32_t n = 0;
+  if (digits > 0 && try_str_to_int(w.index, n)) return solo + ADDZEROPREFIX(n, digits);
+  return solo + w.index;
 }
 
 // Address of the headamp that feeds the strip, for the gain and phantom rows; empty
@@ -58,15 +49,11 @@ std::string headamp_address(const StripWords& w, const std::string& suffix, bool
 }
 
 std::string link_address(const StripWords& w) {
-  std::string base;
-  if (w.area == "matr") base = "/config/mtxlink/";
-  else if (w.area == "fxrt" || w.area == "fxre") base = "/config/fxlink/";
-  else if (w.area == "chan") base = "/config/chlink/";
-  else if (w.area == "bus") base = "/config/buslink/";
-  else if (w.area == "aux") base = "/config/auxlink/";
-  else return {};
+  const AreaRow* row = find_area(w.area, area_strip);
+  if (!row || row->link.empty()) return {};
   const int64_t n = str_to_int(w.index);
-  return base + (n % 2 != 0 ? int_to_str(n) + "-" + int_to_str(n + 1) : int_to_str(n - 1) + "-" + int_to_str(n));
+  return std::string(row->link) +
+         (n % 2 != 0 ? int_to_str(n) + "-" + int_to_str(n + 1) : int_to_str(n - 1) + "-" + int_to_str(n));
 }
 
 void strip_row(const StripWords& w) {
@@ -127,7 +114,7 @@ void CHSTRIPPROCESS(const std::string& prefix, const std::string& line, const st
   w.line = line;
   w.index = index;
   w.area = TRIMSTR(GETWORD(2, line), 4);
-  const int first = without_index(prefix) ? 3 : 4;
+  const int first = strip_without_index(prefix) ? 3 : 4;
   w.param = GETWORD(first, line);
   w.key = TRIMSTR(w.param, 5);
   w.v1 = GETWORD(first + 1, line);
