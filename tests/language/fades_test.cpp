@@ -260,7 +260,7 @@ TEST(Fade, RangesPastTheTableAreRefusedBeforeAnyQuery) {
   EXPECT_EQ(b.writes().size(), 1u);
 }
 
-// The answered strips get the link's own time-out, which a loaded machine meets.
+// The answered strips get the fixture's time-out, which a loaded machine meets.
 TEST(Fade, StripWithoutReplyIsLeftOut) {
   FadeBench b(FakeConsole::Family::X32);
   b.f.console.set_value("/ch/01/mix/fader", {arg_f(0.75f)});
@@ -401,7 +401,7 @@ TEST(Cross, RefusesWhatItCannotSwap) {
 }
 
 TEST(Cross, HalfASwapIsNoSwap) {
-  FadeBench b(FakeConsole::Family::X32); // the link's own time-out: channel 1 answers
+  FadeBench b(FakeConsole::Family::X32); // the fixture's time-out: channel 1 answers
   b.f.console.set_value("/ch/01/mix/fader", {arg_f(0.75f)});
   b.run("cross ch 1 2 1");
   EXPECT_EQ(b.queries().size(), 2u);

@@ -302,7 +302,7 @@ TEST_F(AutomixTest, AReadThatGetsNoReplyKeepsTheValuesAndSaysSo) {
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{text});
 
   // One channel unanswered: only its value stays. The others are answered, so the
-  // link's own time-out again, which a loaded machine meets.
+  // time-out a loaded machine meets again.
   LUDP->set_timeout(link_timeout);
   console.set_silent(false);
   console_holds({{4, {2, 0.75f}}});
