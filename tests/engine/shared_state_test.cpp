@@ -34,6 +34,10 @@ TEST(SharedState, StartUpDefaultsBeforeAndAfterTheWindowSettings) {
 }
 
 TEST(SharedState, LinkObjectAndInitialiserDefaults) {
+  // The test programs lengthen the link's time-out for every test; this one looks at
+  // the start-up state itself.
+  reset_shared_state();
+  apply_window_settings(WindowSettings{});
   EXPECT_TRUE(COMMANDSTR.empty());
   EXPECT_TRUE(TYPESTR.empty());
   EXPECT_TRUE(SVALUE.empty());

@@ -12,17 +12,20 @@ TEST(CommandList, AFiveColumnFileSavesAsSixAndReadsBackTheSame) {
   const std::string five =
       "Command,Type,Value,Range,Description\n"
       "/ch/01/mix/fader,f,0.75,0..1,Channel fader\n"
-      "/ch/01/config/name,s,\"Lead Vox\",12 chars,\"Name, as shown\"\n";
+      "/ch/01/config/name,s,\"Lead Vox\",12 chars,\"Name, as shown\"\n"
+      "/ch/01/config/icon,i,1,\"1,74\",\"\"\"id\"\"\"\n";
   const CommandList list = parse_command_list(five);
-  ASSERT_EQ(list.rows.size(), 2u);
+  ASSERT_EQ(list.rows.size(), 3u);
   EXPECT_EQ(list.titles, (CommandListRow{"Command", "Type", "Value", "Range", "Description"}));
   EXPECT_EQ(list.rows[1], (CommandListRow{"/ch/01/config/name", "s", "Lead Vox", "12 chars", "Name, as shown"}));
+  EXPECT_EQ(list.rows[2], (CommandListRow{"/ch/01/config/icon", "i", "1", "1,74", "\"id\""}));
 
   const std::string six = command_list_text(list);
   EXPECT_EQ(six,
             "Command,Type,Value,Range,Description,\n"
             "/ch/01/mix/fader,f,0.75,0..1,\"Channel fader\",\n"
-            "/ch/01/config/name,s,\"Lead Vox\",\"12 chars\",\"Name, as shown\",\n");
+            "/ch/01/config/name,s,\"Lead Vox\",\"12 chars\",\"Name, as shown\",\n"
+            "/ch/01/config/icon,i,1,\"1,74\",\"\"\"id\"\"\",\n");
   EXPECT_EQ(parse_command_list(six), list);
 }
 

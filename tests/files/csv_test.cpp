@@ -29,6 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Quoting, CsvField,
                                          FieldCase{"Hello, world", "\"Hello, world\""},
                                          FieldCase{"two words", "\"two words\""},
                                          FieldCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
+                                         // A double quote or a comma alone forces the quotes.
+                                         FieldCase{"\"Intro\"", "\"\"\"Intro\"\"\""},
+                                         FieldCase{"5\"", "\"5\"\"\""}, FieldCase{"\"", "\"\"\"\""},
+                                         FieldCase{",", "\",\""}, FieldCase{"a,b", "\"a,b\""},
                                          FieldCase{"tab\there", "\"tab\there\""},
                                          FieldCase{"line\nbreak", "\"line\nbreak\""}));
 
@@ -38,6 +42,7 @@ TEST(Csv, ReadsWhatItWritesWhateverTheFieldsHold) {
       {"", "A, B", "say \"hi\"", "/my tidbits/x.tid"},
       {"", "", "", ""},
       {"", "line\nbreak", "\r", ","},
+      {"", "\"Intro\"", "a\"b", "x,y"},
   };
   EXPECT_EQ(parse_csv(csv_text(records)), records);
 }
@@ -55,12 +60,15 @@ TEST(Csv, AnUnclosedQuoteRunsToTheEndWithoutHarm) {
 }
 
 TEST(Cabinet, TextHasTheHeaderAndAnEmptyFirstFieldOnEveryRow) {
-  const std::vector<CabinetRow> rows = {{"Intro", "Hello, world", "/a b/c.tid"}, {"", "", ""}, {"End", "Bye", "/d.tid"}};
-  EXPECT_EQ(cabinet_text(rows),
-            ",Section,Tidbit,Filename\n"
-            ",Intro,\"Hello, world\",\"/a b/c.tid\"\n"
-            ",,,\n"
-            ",End,Bye,/d.tid\n");
+  const std::vector<CabinetRow> rows = {
+      {"Intro", "Hello, world", "/a b/c.tid"}, {"", "", ""}, {"End", "Bye", "/d.tid"}, {"A,B", "\"Intro\"", "/e.tid"}};
+  const std::string text = ",Section,Tidbit,Filename\n"
+                           ",Intro,\"Hello, world\",\"/a b/c.tid\"\n"
+                           ",,,\n"
+                           ",End,Bye,/d.tid\n"
+                           ",\"A,B\",\"\"\"Intro\"\"\",/e.tid\n";
+  EXPECT_EQ(cabinet_text(rows), text);
+  EXPECT_EQ(parse_cabinet(text), rows);
 }
 
 TEST(Cabinet, ReadsFourAndThreeColumnsAndDropsTheEmptyTail) {

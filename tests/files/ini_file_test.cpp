@@ -81,6 +81,19 @@ TEST(IniFile, AMissingKeyJoinsItsSectionAfterItsLastKey) {
                         "More=2\n");
 }
 
+// A hand-edited file may name a section twice; a reader takes the first block's keys.
+TEST(IniFile, ASectionThatAppearsTwiceTakesANewKeyInItsFirstBlock) {
+  IniFile ini = IniFile::parse("[Details]\nIP=10.0.0.7\n\n[Other]\nA=1\n\n[Details]\nShowHint=0\n");
+  ASSERT_TRUE(ini.set("Details", "Port", "10024"));
+  ASSERT_TRUE(ini.set("details", "ShowHint", "1")); // an existing key stays in its own block
+  EXPECT_EQ(ini.text(), "[Details]\nIP=10.0.0.7\nPort=10024\n\n[Other]\nA=1\n\n[Details]\nShowHint=1\n");
+  EXPECT_EQ(ini.value("Details", "Port"), "10024");
+
+  IniFile bare = IniFile::parse("[Details]\n[Details]\nA=1\n");
+  ASSERT_TRUE(bare.set("Details", "IP", "1.2.3.4"));
+  EXPECT_EQ(bare.text(), "[Details]\nIP=1.2.3.4\n[Details]\nA=1\n");
+}
+
 TEST(IniFile, AMissingSectionIsAddedAtTheEnd) {
   IniFile ini = IniFile::parse(HAND_EDITED);
   ASSERT_TRUE(ini.set("Popup", "FormLeft", "30"));

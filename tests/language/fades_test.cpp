@@ -260,9 +260,9 @@ TEST(Fade, RangesPastTheTableAreRefusedBeforeAnyQuery) {
   EXPECT_EQ(b.writes().size(), 1u);
 }
 
+// The answered strips get the fixture's time-out, which a loaded machine meets.
 TEST(Fade, StripWithoutReplyIsLeftOut) {
   FadeBench b(FakeConsole::Family::X32);
-  LUDP->set_timeout(30);
   b.f.console.set_value("/ch/01/mix/fader", {arg_f(0.75f)});
   b.f.console.set_value("/ch/03/mix/fader", {arg_f(0.25f)});
   b.run("fade ch 1-3 -10 1");
@@ -274,6 +274,7 @@ TEST(Fade, StripWithoutReplyIsLeftOut) {
   EXPECT_EQ(MESSAGESSL, std::vector<std::string>{"Error: No reply from the console to /ch/02/mix/fader"});
 
   b.f.console.set_silent(true);
+  LUDP->set_timeout(30); // nothing answers now
   b.run("fade ch 1-3 -10 1");
   EXPECT_TRUE(b.writes().empty());
   EXPECT_EQ(MESSAGESSL.size(), 3u);
@@ -400,8 +401,7 @@ TEST(Cross, RefusesWhatItCannotSwap) {
 }
 
 TEST(Cross, HalfASwapIsNoSwap) {
-  FadeBench b(FakeConsole::Family::X32);
-  LUDP->set_timeout(30);
+  FadeBench b(FakeConsole::Family::X32); // the fixture's time-out: channel 1 answers
   b.f.console.set_value("/ch/01/mix/fader", {arg_f(0.75f)});
   b.run("cross ch 1 2 1");
   EXPECT_EQ(b.queries().size(), 2u);

@@ -11,6 +11,7 @@
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
+#include "support/console_fixture.h"
 
 namespace cuebench {
 namespace {
@@ -85,13 +86,13 @@ TEST(Interpreter, OperationLetters) {
   }
 }
 
+// With a console listening, so that a line which wrongly sends something is seen.
 TEST(Interpreter, SilentLines) {
-  for (const char* line : {"#1.10# \"My tidbit\"", " set ch 1 fader 0", "", "hello there", "setx ch 1"}) {
-    SCOPED_TRACE(line);
-    MESSAGESSL.clear();
-    RUNTIDBITCMD(line);
-    EXPECT_TRUE(MESSAGESSL.empty());
-  }
+  test::ConsoleFixture f(test::FakeConsole::Family::X32);
+  std::vector<test::LineCase> cases;
+  for (const char* line : {"#1.10# \"My tidbit\"", " set ch 1 fader 0", "", "hello there", "setx ch 1"})
+    cases.push_back({line, {}, {}});
+  test::run_line_cases(f, cases, test::Packets::all);
 }
 
 TEST(Interpreter, TimingVerbs) {

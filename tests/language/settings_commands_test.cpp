@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QHostAddress>
-#include <QUdpSocket>
-
+#include <optional>
 #include <string>
 
 #include "language/settings_commands.h"
@@ -11,6 +8,7 @@
 #include "link/commonutils.h"
 #include "link/number_parse.h"
 #include "link/osctxrx.h"
+#include "support/console_ports.h"
 #include "support/fake_console.h"
 
 namespace cuebench {
@@ -85,37 +83,33 @@ TEST_F(ConnectTest, KnownPortsSetTheFamilyAndTheQuery) {
     const char* port;
     const char* mode;
     const char* family_before;
-    const char* port_used;
+    uint16_t port_used;
     const char* family_after;
     const char* query;
   } cases[] = {
-      {"127.0.0.1", "10024", "C", "Wing", "10024", "X-Air", "/info"},
-      {"127.0.0.1", "10023", "c", "X-Air", "10023", "X32", "/info"},
-      {"", "2223", "S", "X32", "2223", "Wing", "/?"},
-      {"", "", "C", "X-Air", "10024", "X-Air", "/info"},  // connect with no words
-      {"127.0.0.1", "", "C", "Wing", "2223", "Wing", "/?"},
-      {"127.0.0.1", "", "C", "X32", "10023", "X32", "/info"},
+      {"127.0.0.1", "10024", "C", "Wing", 10024, "X-Air", "/info"},
+      {"127.0.0.1", "10023", "c", "X-Air", 10023, "X32", "/info"},
+      {"", "2223", "S", "X32", 2223, "Wing", "/?"},
+      {"", "", "C", "X-Air", 10024, "X-Air", "/info"},  // connect with no words
+      {"127.0.0.1", "", "C", "Wing", 2223, "Wing", "/?"},
+      {"127.0.0.1", "", "C", "X32", 10023, "X32", "/info"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "'" << c.port << "' " << c.family_before << " on " << c.port_used);
-    QUdpSocket listener;
-    if (!listener.bind(QHostAddress::LocalHost, static_cast<quint16>(std::stoi(c.port_used))))
-      GTEST_SKIP() << "port " << c.port_used << " is in use here";
+    test::ConsolePortListener listener(c.port_used);
+    if (!listener.bound()) {
+      ADD_FAILURE() << listener.error(); // and on with the other cases
+      continue;
+    }
     FAMSTR = c.family_before;
     CONNECTCMD(c.ip, c.port, c.mode);
     EXPECT_EQ(FAMSTR, c.family_after);
-    EXPECT_EQ(PORTSTR, c.port_used);
+    EXPECT_EQ(PORTSTR, std::to_string(c.port_used));
     EXPECT_FALSE(UDPCONNECTED);
-    const bool arrived = listener.hasPendingDatagrams() || listener.waitForReadyRead(1000);
-    EXPECT_TRUE(arrived);
-    if (!arrived) continue;
-    QByteArray data(static_cast<int>(listener.pendingDatagramSize()), '\0');
-    listener.readDatagram(data.data(), data.size());
-    test::OscPacket packet;
-    const bool parsed = test::parse_osc(data.toStdString(), packet);
-    EXPECT_TRUE(parsed);
-    if (parsed) {
-      EXPECT_EQ(packet.address, c.query);
+    const std::optional<test::OscPacket> packet = listener.next();
+    EXPECT_TRUE(packet) << "no OSC packet arrived";
+    if (packet) {
+      EXPECT_EQ(packet->address, c.query);
     }
   }
 }

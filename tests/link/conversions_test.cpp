@@ -24,6 +24,11 @@ TEST(Conversions, FaderLawToPositionBitForBit) {
       {-20.0f, 0x3EC00000}, {-10.0f, 0x3F000000}, {-6.0f, 0x3F19999A},  {-3.0f, 0x3F2CCCCD},
       {-0.1f, 0x3F3F5C29},  {0.0f, 0x3F400000},   {0.3f, 0x3F41EB85},   {5.0f, 0x3F600000},
       {10.0f, 0x3F800000},
+      // Off the grid of the top segment, where one rounding in double or a single
+      // division by 40 lands one unit in the last place away from these.
+      {-7.39f, 0x3F10B43A}, {-6.6f, 0x3F15C290},  {-5.48f, 0x3F1CED92},  {0.35f, 0x3F423D70},
+      {0.56f, 0x3F439582},  {2.0f, 0x3F4CCCCC},   {2.54f, 0x3F50418A},   {6.28f, 0x3F683128},
+      {6.41f, 0x3F690624},
   };
   for (const Golden& c : cases) {
     SCOPED_TRACE(c.in);

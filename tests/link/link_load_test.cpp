@@ -254,7 +254,7 @@ TEST_F(LinkLoad, AQueryWithAnArgumentWaitsForItsAnswerWhenSentAsAQuery) {
 // its read; the line about the missing answer still names the parameter it asked.
 TEST_F(LinkLoad, AReadWithoutAnswerNamesItsOwnParameterAfterALateReply) {
   console.set_echo(true);
-  LUDP->set_timeout(300);
+  LUDP->set_timeout(test::ANSWER_TIMEOUT_MS);
   ASSERT_TRUE(STRTOOSC("/ch/02/mix/on ,i 1"));
   OSCSENDMSG();
   console.settle();

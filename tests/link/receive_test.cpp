@@ -12,6 +12,7 @@
 #include "link/osc_sender.h"
 #include "link/osctxrx.h"
 #include "link/udp_component.h"
+#include "support/answer_timeout.h"
 #include "support/fake_console.h"
 #include "support/recording_view.h"
 
@@ -238,7 +239,7 @@ TEST_F(ReceiveTest, ValuesBeforeAFaultStillCount) {
 TEST_F(ReceiveTest, OverTheSocketWithTheWaits) {
   test::FakeConsole console(test::FakeConsole::Family::X32);
   DTIME = 0;
-  LUDP->set_timeout(200);
+  LUDP->set_timeout(test::ANSWER_TIMEOUT_MS);
   ASSERT_TRUE(LUDP->Connect("127.0.0.1", console.port()));
   console.set_value("/ch/01/mix/fader", {arg_f(0.75f)});
   COMMANDSTR = "/ch/01/mix/fader";
@@ -275,7 +276,7 @@ TEST_F(ReceiveTest, ALateReplyIsTakenByTheNextDispatch) {
 TEST(Connect, ConnectSearchAndDisconnect) {
   test::FakeConsole console(test::FakeConsole::Family::XAir, "XR16", "1.22");
   DTIME = 0;
-  LUDP->set_timeout(200);
+  LUDP->set_timeout(test::ANSWER_TIMEOUT_MS);
   FAMSTR = "X-Air";
   OSCCONNECT("127.0.0.1", console.port_text());
   EXPECT_TRUE(UDPCONNECTED);
@@ -351,7 +352,7 @@ TEST(Connect, DatagramsFromOthersAreDropped) {
   test::FakeConsole console;
   test::FakeConsole stranger;
   DTIME = 0;
-  LUDP->set_timeout(200);
+  LUDP->set_timeout(test::ANSWER_TIMEOUT_MS);
   OSCCONNECT("127.0.0.1", console.port_text());
   ASSERT_TRUE(UDPCONNECTED);
   UDPCONNECTED = false;

@@ -152,6 +152,7 @@ TEST(RecorderRequests, XliveTimes) {
 
 TEST(RecorderRequests, XliveReads) {
   ConsoleFixture f(FakeConsole::Family::X32);
+  LUDP->set_timeout(20); // the console holds none of these: nothing answers
   expect_queries(f, "get xlive sd1 state", {"/-urec/sd1state ,"});
   expect_queries(f, "get xlive sd2 info", {"/-urec/sd2info ,"});
   expect_queries(f, "get xlive battery", {"/-urec/batterystate ,"});

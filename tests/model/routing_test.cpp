@@ -295,6 +295,7 @@ TEST(X32Routing, DelayQueriesChooseTheUnitOfTheReply) {
   for (const Query& q : queries) {
     SCOPED_TRACE(q.line);
     ConsoleFixture f(FakeConsole::Family::X32);
+    LUDP->set_timeout(20); // the console holds no delay: nothing answers
     DELUNIT.clear();
     RUNTIDBITCMD(q.line);
     EXPECT_EQ(f.all(), Wire{std::string(q.address) + " ,"});

@@ -10,6 +10,7 @@
 #include "link/commonutils.h"
 #include "link/udp_component.h"
 #include "link/osctxrx.h"
+#include "support/answer_timeout.h"
 #include "support/fake_console.h"
 
 namespace cuebench::test {
@@ -18,8 +19,8 @@ class ConsoleFixture {
 public:
   explicit ConsoleFixture(FakeConsole::Family family) : console(family) {
     DTIME = 0;
-    // The link's own time-out: loaded machines (sanitizers, parallel tests) need it.
-    LUDP->set_timeout(100);
+    // Loaded machines (sanitizers, parallel tests) need the margin.
+    LUDP->set_timeout(ANSWER_TIMEOUT_MS);
     LUDP->Connect("127.0.0.1", console.port());
     FAMSTR = family == FakeConsole::Family::X32 ? "X32" : family == FakeConsole::Family::XAir ? "X-Air" : "Wing";
     MIXERSTR = family == FakeConsole::Family::X32 ? "X32" : family == FakeConsole::Family::XAir ? "XR18" : "Wing";

@@ -1,5 +1,6 @@
 // Test programs' main: a Qt application for the sockets (and widgets), the search
-// pointed at the loopback address, and every test started from the start-up state.
+// pointed at the loopback address, and every test started from the start-up state
+// but for the link's time-out (support/answer_timeout.h).
 #ifdef CUEBENCH_TEST_WIDGETS
 #include <QApplication>
 #endif
@@ -11,6 +12,9 @@
 #include "engine.h"
 #include "link/appvars.h"
 #include "link/osc_connect.h"
+#include "link/osctxrx.h"
+#include "link/udp_component.h"
+#include "support/answer_timeout.h"
 #ifdef CUEBENCH_TEST_WIDGETS
 #include "ui/window_state.h"
 #endif
@@ -26,6 +30,8 @@ class ResetListener : public testing::EmptyTestEventListener {
     cuebench::reset_shared_state();
 #endif
     cuebench::apply_window_settings(cuebench::WindowSettings{});
+    // Tests run beside other work: the fake console's answers get a margin.
+    if (cuebench::LUDP) cuebench::LUDP->set_timeout(cuebench::test::ANSWER_TIMEOUT_MS);
   }
 };
 

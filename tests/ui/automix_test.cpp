@@ -285,6 +285,8 @@ TEST_F(AutomixTest, AReadThatGetsNoReplyKeepsTheValuesAndSaysSo) {
   connect_console();
   console_holds({{3, {1, 0.25f}}}, {1, 1, 0, 0});
   read_console();
+  // Nothing answers, so a short time-out only saves waiting.
+  const int link_timeout = LUDP->timeout();
   console.set_silent(true);
   LUDP->set_timeout(20);
   press("GetAmixBtn2");
@@ -299,7 +301,9 @@ TEST_F(AutomixTest, AReadThatGetsNoReplyKeepsTheValuesAndSaysSo) {
   EXPECT_EQ(log_lines().back(), "Error: " + text);
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{text});
 
-  // One channel unanswered: only its value stays.
+  // One channel unanswered: only its value stays. The others are answered, so the
+  // time-out a loaded machine meets again.
+  LUDP->set_timeout(link_timeout);
   console.set_silent(false);
   console_holds({{4, {2, 0.75f}}});
   console.set_value(automix_address(3, "weight"), {arg_s("odd")}); // no float in the reply

@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
-#include <QUdpSocket>
 
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "link/commonutils.h"
 #include "link/osctxrx.h"
 #include "support/console_fixture.h"
+#include "support/console_ports.h"
 #include "recording_interpreter.h"
 #include "window_fixture.h"
 
@@ -209,20 +209,21 @@ TEST_F(ChatTest, ConnectWithoutAnAddressAndSearchLookOnTheFamilysPort) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line + std::string(" ") + c.family);
-    QUdpSocket listener;
-    if (!listener.bind(QHostAddress::LocalHost, c.port)) GTEST_SKIP() << "port " << c.port << " is in use here";
+    ConsolePortListener listener(c.port);
+    if (!listener.bound()) {
+      ADD_FAILURE() << listener.error(); // and on with the other cases
+      continue;
+    }
     FAMSTR = c.family;
     in().clear();
     enter(c.line);
     EXPECT_EQ(chat(), c.said);
     EXPECT_FALSE(UDPCONNECTED);
-    const bool arrived = listener.hasPendingDatagrams() || listener.waitForReadyRead(1000);
-    ASSERT_TRUE(arrived);
-    QByteArray data(static_cast<int>(listener.pendingDatagramSize()), '\0');
-    listener.readDatagram(data.data(), data.size());
-    OscPacket packet;
-    ASSERT_TRUE(parse_osc(data.toStdString(), packet));
-    EXPECT_EQ(packet.address, "/info");
+    const std::optional<OscPacket> packet = listener.next();
+    EXPECT_TRUE(packet) << "no OSC packet arrived";
+    if (packet) {
+      EXPECT_EQ(packet->address, "/info");
+    }
   }
   EXPECT_TRUE(dialogs.messages.empty());
 }
