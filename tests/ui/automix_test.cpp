@@ -1,8 +1,6 @@
 // The automix editor on its two tabs: reading from the fake console, editing on the
 // radio groups, sliders and the summary grid, and sending what changed.
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -280,7 +278,7 @@ TEST_F(AutomixTest, TheLogShowsWhatWasSentAndTheReplies) {
   EXPECT_TRUE(has_line(lines, "Recd: /ch/16/automix/weight ,f 0.5000"));
 }
 
-// Mended: a query without a reply used to read as 0 and overwrite the values.
+// A query without a reply must not read as 0: the values read before stay.
 TEST_F(AutomixTest, AReadThatGetsNoReplyKeepsTheValuesAndSaysSo) {
   connect_console();
   console_holds({{3, {1, 0.25f}}}, {1, 1, 0, 0});
@@ -349,7 +347,7 @@ TEST_F(AutomixTest, WithoutALinkEveryButtonSaysCouldNotConnectAndDoesNothingMore
   EXPECT_TRUE(console.packets().empty());
 }
 
-// Mended: a weight below AMMIN was mirrored above it on the way to the console.
+// A weight below AMMIN goes as AMMIN, never mirrored above it on the way to the console.
 TEST_F(AutomixTest, AWeightOutsideTheRangeGoesAsTheNearestEnd) {
   connect_console();
   console_holds();
@@ -448,28 +446,6 @@ TEST_F(AutomixTest, TheWindowStartsWithZeroedChannelsOnBothTabs) {
   EXPECT_EQ(child<RadioGroup>("ChRG8")->title(), "Ch 08");
   EXPECT_EQ(AMBASE, TaInputs{});
   EXPECT_EQ(AMCURR, TaInputs{});
-}
-
-} // namespace
-} // namespace cuebench::test
-
-namespace cuebench::test {
-namespace {
-
-// Pictures of the two tabs at the first start size, for a look by eye (build folder).
-TEST_F(AutomixTest, PicturesOfBothTabs) {
-  connect_console();
-  console_holds({{1, {1, 0.6f}}, {2, {2, 0.25f}}, {3, {1, 0.9f}}, {5, {0, 0.1f}}, {8, {2, 0.5f}}}, {1, 0, 0, 1});
-  read_console();
-  TForm1& f = form();
-  f.show();
-  for (const auto& [tab, file] : {std::pair{0, "cuebench_automix.png"}, std::pair{1, "cuebench_amix_summary.png"}}) {
-    tabs().setCurrentIndex(tab);
-    run_loop_until([] { return false; }, 50); // let it lay out and paint
-    const QPixmap picture = f.grab();
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(file)));
-  }
 }
 
 } // namespace

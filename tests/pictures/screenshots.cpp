@@ -1,4 +1,7 @@
-// Pictures of the window for a look by eye: written into the build folder.
+// Pictures of the window for a look by eye, written by scripts/screenshots into the
+// folder that CUEBENCH_PICTURES names (the program's folder without it). They assert
+// nothing about the window, so they stay out of the test suite; the layout test
+// (tests/ui/layout_test.cpp) is what fails when a page cuts a control.
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
@@ -9,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "automix_fixture.h"
 #include "support/fake_console.h"
 #include "ui/aboutbox.h"
 #include "ui/pages/cmd_editor_page.h"
@@ -23,12 +27,17 @@ namespace {
 
 using Screenshot = TidbitsTest;
 
+QString picture_folder() {
+  const QString named = qEnvironmentVariable("CUEBENCH_PICTURES");
+  return named.isEmpty() ? QCoreApplication::applicationDirPath() : named;
+}
+
 void save_picture(QWidget& w, const char* name) {
   w.show();
   run_loop_until([] { return false; }, 50); // let it lay out and paint
   const QPixmap picture = w.grab();
   ASSERT_FALSE(picture.isNull());
-  const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+  const QString file = QDir(picture_folder()).filePath(name);
   EXPECT_TRUE(picture.save(file)) << ustr(file);
 }
 
@@ -141,6 +150,18 @@ TEST_F(Screenshot, TheCustomTabAndItsSetupPage) {
   tabs().setCurrentIndex(7);
   child<QTabWidget>("SetupPageControl")->setCurrentIndex(4);
   save_picture(f, "cuebench_custom_setup.png");
+}
+
+// The two automix tabs with a console's values read into them.
+TEST_F(AutomixTest, PicturesOfBothTabs) {
+  connect_console();
+  console_holds({{1, {1, 0.6f}}, {2, {2, 0.25f}}, {3, {1, 0.9f}}, {5, {0, 0.1f}}, {8, {2, 0.5f}}}, {1, 0, 0, 1});
+  read_console();
+  TForm1& f = form();
+  for (const auto& [tab, file] : {std::pair{0, "cuebench_automix.png"}, std::pair{1, "cuebench_amix_summary.png"}}) {
+    tabs().setCurrentIndex(tab);
+    save_picture(f, file);
+  }
 }
 
 } // namespace
