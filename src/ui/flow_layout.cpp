@@ -1,5 +1,6 @@
 #include "ui/flow_layout.h"
 
+#include <QHBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,6 +18,16 @@ FlowLayout::~FlowLayout() {
 }
 
 void FlowLayout::addItem(QLayoutItem* item) { items_.append(item); }
+
+QWidget* FlowLayout::add_group(std::initializer_list<QWidget*> widgets, int spacing) {
+  auto* group = new QWidget(parentWidget());
+  auto* row = new QHBoxLayout(group);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(spacing);
+  for (QWidget* w : widgets) row->addWidget(w);
+  addWidget(group);
+  return group;
+}
 
 int FlowLayout::count() const { return static_cast<int>(items_.size()); }
 

@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QList>
 
+#include <initializer_list>
+
 namespace cuebench {
 
 class FlowLayout : public QLayout {
@@ -26,6 +28,10 @@ public:
   QSize minimumSize() const override;
   QSize sizeHint() const override;
   void setGeometry(const QRect& rect) override;
+
+  // Widgets that wrap as one: side by side on one row, spacing apart, in a group of
+  // their own that the flow places like any item.
+  QWidget* add_group(std::initializer_list<QWidget*> widgets, int spacing = 0);
 
 private:
   // Lays the items out in rect (only measures when apply is false); gives the height used.

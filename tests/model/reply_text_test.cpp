@@ -90,9 +90,9 @@ TEST(ReplyText, PreferenceBitsShowOnce) {
   EXPECT_EQ(text_of("X-Air", "/-prefs/midiconfig", 64, 0), "USB-DIN Pass Through is ON");
 }
 
-// The X32 outputs' taps and iQ lists by name; no model list is known, so a model
-// reply of a speaker type 1..6 keeps its number.
-TEST(ReplyText, X32OutputTapsAndIqReplies) {
+// No model list is known, so a model reply of a speaker type 1..6 keeps its number.
+// (The taps and the other iQ lists by name: RoutingReplies.NamesOfTheX32Lists.)
+TEST(ReplyText, X32IqModelReplies) {
   struct Case {
     int32_t speaker;
     const char* address;
@@ -100,10 +100,6 @@ TEST(ReplyText, X32OutputTapsAndIqReplies) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "/outputs/main/01/pos", 6, "PRE"},
-      {0, "/outputs/aes/02/pos", 4, "EQ->"},
-      {0, "/outputs/p16/03/iQ/speaker", 5, "iQ15B"},
-      {0, "/outputs/p16/03/iQ/eq", 3, "Playback"},
       {0, "/outputs/p16/03/iQ/model", 2, "None"},
       {2, "/outputs/p16/03/iQ/model", 2, ""},
       {6, "/outputs/p16/03/iQ/model", 0, ""},

@@ -1,6 +1,5 @@
 #include "ui/pages/cmd_editor_page.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,35 +36,22 @@ CmdEditorPage::CmdEditorPage(QWidget* parent) : Page(parent) {
   // The find edit and the buttons wrap onto two rows where one is too narrow for them.
   auto* bar = new QWidget(this);
   auto* flow = new FlowLayout(bar, 12, 4);
-  auto* find = new QWidget(bar);
-  auto* f = new QHBoxLayout(find);
-  f->setContentsMargins(0, 0, 0, 0);
-  f->setSpacing(0);
-  auto* buttons = new QWidget(bar);
-  auto* b = new QHBoxLayout(buttons);
-  b->setContentsMargins(0, 0, 0, 0);
-  b->setSpacing(6);
-  FindEditBtn = named_edit(find, "FindEditBtn", tr("Find a command"));
+  FindEditBtn = named_edit(bar, "FindEditBtn", tr("Find a command"));
   FindEditBtn->setMaximumWidth(220);
   keep_room_for_text(FindEditBtn);
-  FindEditBtnButton = new QToolButton(find);
+  FindEditBtnButton = new QToolButton(bar);
   FindEditBtnButton->setObjectName("FindEditBtnButton");
   FindEditBtnButton->setText(tr("F"));
   FindEditBtnButton->setToolTip(tr("Find a command"));
-  InsCmdBtn = named_button(buttons, "InsCmdBtn", tr("Insert"), tr("Insert a blank line at current location"));
-  DelCmdBtn = named_button(buttons, "DelCmdBtn", tr("Delete"), tr("Delete current command from editor"));
-  SortBtn = named_button(buttons, "SortBtn", tr("Sort List"), tr("Sort list by command"));
-  SaveEditBtn = named_button(buttons, "SaveEditBtn", tr("Save"), tr("Save command list to a file"));
-  SaveLabel = new QLabel(tr("Saved"), buttons);
+  InsCmdBtn = named_button(bar, "InsCmdBtn", tr("Insert"), tr("Insert a blank line at current location"));
+  DelCmdBtn = named_button(bar, "DelCmdBtn", tr("Delete"), tr("Delete current command from editor"));
+  SortBtn = named_button(bar, "SortBtn", tr("Sort List"), tr("Sort list by command"));
+  SaveEditBtn = named_button(bar, "SaveEditBtn", tr("Save"), tr("Save command list to a file"));
+  SaveLabel = new QLabel(tr("Saved"), bar);
   SaveLabel->setObjectName("SaveLabel");
   SaveLabel->hide();
-  f->addWidget(FindEditBtn);
-  f->addWidget(FindEditBtnButton);
-  for (QWidget* w : {static_cast<QWidget*>(InsCmdBtn), static_cast<QWidget*>(DelCmdBtn),
-                     static_cast<QWidget*>(SortBtn), static_cast<QWidget*>(SaveEditBtn), static_cast<QWidget*>(SaveLabel)})
-    b->addWidget(w);
-  flow->addWidget(find);
-  flow->addWidget(buttons);
+  flow->add_group({FindEditBtn, FindEditBtnButton});
+  flow->add_group({InsCmdBtn, DelCmdBtn, SortBtn, SaveEditBtn, SaveLabel}, 6);
   layout->addWidget(bar);
 
   OscCmdStringGrid = new StringGrid(default_titles(), this);

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -108,14 +107,6 @@ QWidget* TidbitsPage::build_toolbar() {
   TidbitToolBar = new QWidget(this);
   TidbitToolBar->setObjectName("TidbitToolBar");
   auto* flow = new FlowLayout(TidbitToolBar, 12, 0);
-  auto group = [&](std::initializer_list<QToolButton*> buttons) {
-    auto* g = new QWidget(TidbitToolBar);
-    auto* h = new QHBoxLayout(g);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
-    for (QToolButton* b : buttons) h->addWidget(b);
-    flow->addWidget(g);
-  };
 
   QToolButton* load = tool_button("LoadToolButton", tr("Load"), tr("Load a tidbit to current location"));
   QToolButton* load_cab = tool_button("LoadCabToolButton", tr("Load Cab"), tr("Load a cabinet of tidbits"));
@@ -131,9 +122,9 @@ QWidget* TidbitsPage::build_toolbar() {
   QToolButton* del = tool_button("DelToolBtn", tr("Remove"), tr("Remove tidbit from list"));
   QToolButton* add = tool_button("AddToolBtn", tr("Add"), tr("Add a blank line to the end of the list"));
   QToolButton* clear = tool_button("ClearListToolBtn", tr("Clear"), tr("Clear the list completely"));
-  group({load, load_cab, save, save_cab});
-  group({send, convert});
-  group({up, down, ins, del, add, clear});
+  flow->add_group({load, load_cab, save, save_cab});
+  flow->add_group({send, convert});
+  flow->add_group({up, down, ins, del, add, clear});
 
   auto on = [this](QToolButton* b, void (TidbitsPage::*handler)()) {
     connect(b, &QToolButton::clicked, this, [this, handler] { guarded([&] { (this->*handler)(); }); });
