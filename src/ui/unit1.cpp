@@ -173,8 +173,14 @@ void TForm1::connect_pages() {
   connect(setup, &SetupPage::about_clicked, this, [this] { guarded([this] { AboutBtnClick(); }); });
   connect(setup, &SetupPage::receive_format_changed, TestingTabSheet, &TestingPage::apply_receive_format);
   connect(setup, &SetupPage::save_requested, this, [this] { guarded([this] { SAVEDEFAULTS(); }); });
-  connect(setup, &SetupPage::default_cabinet_chosen, this,
-          [this](const std::string& path) { guarded([&] { TidbitsTabSheet->LOADCABINET(path); }); });
+  // The chosen cabinet replaces the list and the editor's text, as Load Cab does.
+  connect(setup, &SetupPage::default_cabinet_chosen, this, [this](const std::string& path) {
+    guarded([&] {
+      if (TidbitsTabSheet->may_leave_text()) TidbitsTabSheet->LOADCABINET(path);
+    });
+  });
+  // Ending the program would lose typed text the same way closing the window would.
+  ChatTabSheet->may_quit = [this] { return TidbitsTabSheet->may_leave_text(); };
   connect(setup, &SetupPage::command_list_chosen, this, [this] { guarded([this] { CmdEditTabSheet->LOADCMDEDITOR(); }); });
   connect(setup, &SetupPage::color_chosen, this, [this](Swatch swatch, ColorValue color) {
     switch (swatch) {

@@ -1,5 +1,6 @@
 // The Setup page's controls reach the other pages through the window: what a user
 // changes there takes effect at once, and the settings reach every page at start.
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,14 +10,17 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 
+#include "files/cabinet.h"
 #include "link/appvars.h"
 #include "link/osctxrx.h"
 #include "support/fake_console.h"
 #include "ui/led.h"
 #include "ui/string_grid.h"
+#include "tidbits_fixture.h"
 #include "window_fixture.h"
 
 namespace cuebench::test {
@@ -108,6 +112,70 @@ TEST_F(SetupPageTest, TheCustomPagesConnectButtonConnectsLikeTheHeaders) {
   child<QPushButton>("Connect2Btn")->click();
   EXPECT_FALSE(UDPCONNECTED);
   EXPECT_EQ(child<QPushButton>("Connect2Btn")->text(), "Connect");
+}
+
+// A Default Cabinet chosen by its button or typed in loads at once, as Load Cab does:
+// text typed into a tidbit without file is asked about first, and a kept text loads
+// nothing. The cabinet loaded at the start never asks.
+TEST_F(SetupPageTest, TheDefaultCabinetAsksAboutTypedTextBeforeItLoads) {
+  const std::string cab = path("show.cot");
+  write("show.cot", cabinet_text({{"Act 1", "Opener", ""}}));
+  settings.set("Details", "DefCabFn", cab);
+  {
+    TForm1 w(settings);
+    EXPECT_TRUE(dialogs.save_questions.empty());
+    EXPECT_EQ(ustr(w.findChild<StringGrid*>("TidbitsStringGrid")->cell(1, TIDBIT_COL)), "Opener");
+  }
+  settings.set("Details", "DefCabFn", "");
+
+  struct Case {
+    const char* name;
+    const char* typed;
+    SaveChoice choice;
+    bool confirm; // the save dialog's answer
+    bool asks;
+    bool loads;
+    const char* text; // the editor afterwards
+  };
+  const Case cases[] = {
+      {"save", "mute ch 1", SaveChoice::save, true, true, true, ""},
+      {"save-cancelled", "mute ch 1", SaveChoice::save, false, true, false, "#1.10# \"Intro\"\nmute ch 1"},
+      {"discard", "mute ch 1", SaveChoice::discard, false, true, true, ""},
+      {"cancel", "mute ch 1", SaveChoice::cancel, false, true, false, "mute ch 1"},
+      {"nothing typed", "", SaveChoice::cancel, false, false, true, ""},
+  };
+  for (const bool by_button : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(by_button ? "button / " : "typed / ") + c.name);
+      const std::string f = path(std::string(by_button ? "button-" : "typed-") + c.name + ".tid");
+      TForm1 w(settings);
+      auto* grid = w.findChild<StringGrid*>("TidbitsStringGrid");
+      auto* memo = w.findChild<QPlainTextEdit*>("TidbitMemo");
+      auto* edit = w.findChild<QLineEdit*>("DefCabFnEdit");
+      grid->set_cell(1, TIDBIT_COL, "Intro");
+      type_into(*memo, c.typed);
+      dialogs = FakeDialogs{};
+      dialogs.save_choices = {c.choice};
+      if (c.confirm) dialogs.save_answers = {qstr(f)};
+      if (by_button) {
+        dialogs.open_answers = {QStringList{qstr(cab)}};
+        edit->findChild<QAction*>("DefCabFnEditButton")->trigger();
+      } else {
+        QTest::keyClicks(edit, qstr(cab));
+        QTest::keyClick(edit, Qt::Key_Return);
+      }
+
+      EXPECT_EQ(dialogs.save_questions.size(), c.asks ? 1u : 0u);
+      EXPECT_EQ(ustr(grid->cell(1, TIDBIT_COL)), c.loads ? "Opener" : "Intro");
+      EXPECT_EQ(CURRCAB, c.loads ? "show.cot" : "");
+      EXPECT_EQ(ustr(memo->toPlainText()), c.text);
+      EXPECT_EQ(file_exists(f), c.confirm);
+      if (c.confirm) {
+        EXPECT_EQ(read(f), "#1.10# \"Intro\"\nmute ch 1\n");
+      }
+      EXPECT_EQ(ustr(edit->text()), cab);
+    }
+  }
 }
 
 TEST_F(SetupPageTest, ThePopupAndSendControlsStartWithTheirDefaults) {

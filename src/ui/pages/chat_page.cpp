@@ -177,6 +177,7 @@ void ChatPage::run_line(const std::string& typed) {
   const std::string w2k = TRIMSTR(w2, 4);
 
   if (w1k == "quit" || w1k == "exit" || w1k == "clos") {
+    if (may_quit && !may_quit()) return;
     if (window_state.quit_program) window_state.quit_program();
     return;
   }

@@ -4,6 +4,7 @@
 // the model and family, search, connect, launching a tidbit by name and clearing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/pages/page.h"
@@ -24,6 +25,10 @@ public:
   void OutMemoKeyPress(int key);
   // Typing goes to OutMemo as soon as the tab is shown.
   void activated() override;
+
+  // Asked before "quit" ends the program: false keeps it running (the user kept the
+  // typed text of a tidbit that has no file).
+  std::function<bool()> may_quit;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

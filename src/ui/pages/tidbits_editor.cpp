@@ -149,7 +149,11 @@ void TidbitsPage::TidbitsStringGridSelection(int row) {
 }
 
 bool TidbitsPage::typed_without_file(int row) const {
-  if (!TidbitsStringGrid->valid_row(row) || !filename(row).empty()) return false;
+  if (!TidbitsStringGrid->valid_row(row)) return false;
+  // The automatic save keeps text only in the file it came from; a Filename typed into
+  // the cell, or one that could not be loaded, is not that file.
+  const std::string f = filename(row);
+  if (!f.empty() && f == editor_path_) return false;
   const QString text = TidbitMemo->toPlainText();
   return !text.isEmpty() && text != shown_text_;
 }

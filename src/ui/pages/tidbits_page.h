@@ -192,7 +192,7 @@ private:
   // SAVETIDBIT; true when the tidbit was written to its file.
   bool save_tidbit();
   // The editor holds text typed since row was selected, and row has no file that the
-  // automatic save could keep it in.
+  // automatic save could keep it in: none, or not the file the text came from.
   bool typed_without_file(int row) const;
   // Asks whether that text is saved (SAVETIDBIT on row), dropped or kept. False when
   // it is kept, also when the save did not happen.
