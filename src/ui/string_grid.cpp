@@ -174,6 +174,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableWidget::keyPressEvent(event);
+  follow_current_row();
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {

@@ -57,8 +57,8 @@ protected:
 
 private:
   void move_down();
-  // A row-change handler may keep the old row current while the click that moved it
-  // goes on to select the clicked cell: the selection goes back to the current row.
+  // A row-change handler may keep the old row current while the click or key that
+  // moved it goes on to select the new cell: the selection goes back to the current row.
   void follow_current_row();
   bool row_empty(int row) const;
   QStringList take_row(int row);

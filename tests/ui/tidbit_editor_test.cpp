@@ -181,16 +181,26 @@ TEST_F(TidbitEditor, ATidbitIsNeverWrittenIntoAnotherOnesFile) {
   page().select_row(1);
   type("\nmute ch 3");
   click_row(2); // a is saved; gone.tid cannot be loaded, the editor keeps a's text
+  // What is typed there has no file of its own: it is asked about, never saved by itself.
   type("\nmute ch 4");
+  dialogs.save_choices = {SaveChoice::discard};
   click_row(3);
+  EXPECT_EQ(dialogs.save_questions.size(), 1u);
   EXPECT_FALSE(file_exists(gone));
   EXPECT_EQ(read(a), "#1.10# \"A\"\nmute ch 1\nmute ch 3\n");
-  // Nor after the editor was emptied for a row without file.
+  // Nor after the editor was emptied for a row without file whose Filename is then
+  // typed in: only the user's Save writes there.
   const std::string c = path("c.tid");
-  fill(3, "C", c);
   type("mute ch 5");
+  fill(3, "C", c);
   click_row(4);
+  EXPECT_EQ(dialogs.save_questions.size(), 2u); // cancelled
   EXPECT_FALSE(file_exists(c));
+  EXPECT_EQ(page().selected_row(), 3);
+  dialogs.save_choices = {SaveChoice::save};
+  click_row(4);
+  EXPECT_EQ(read(c), "#1.10# \"C\"\nmute ch 5\n");
+  EXPECT_EQ(page().selected_row(), 4);
 }
 
 TEST_F(TidbitEditor, AFailedAutomaticSaveSaysSoAndKeepsTheRow) {
@@ -366,6 +376,39 @@ TEST_F(TidbitEditor, ACancelledClickLeavesTheRowHighlighted) {
   ASSERT_EQ(selected.size(), 1);
   EXPECT_EQ(selected[0].row(), 0);
   EXPECT_EQ(editor_text(), "mute ch 1");
+}
+
+// So does a key that moves the selection: after Cancel the kept row is the only one
+// highlighted, so a later Save is seen to write the row it writes.
+TEST_F(TidbitEditor, ACancelledKeyLeavesTheRowHighlighted) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Case cases[] = {
+      {"down", Qt::Key_Down, {}},          {"up", Qt::Key_Up, {}},
+      {"page down", Qt::Key_PageDown, {}}, {"page up", Qt::Key_PageUp, {}},
+      {"ctrl+home", Qt::Key_Home, Qt::ControlModifier}, {"ctrl+end", Qt::Key_End, Qt::ControlModifier},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnWindow w(settings);
+    w.form.show();
+    w.form.findChild<QTabWidget*>("MainPageControl")->setCurrentWidget(&w.page());
+    w.grid().set_cell(2, TIDBIT_COL, "Intro");
+    w.page().select_row(2);
+    type_into(w.memo(), "mute ch 1");
+    dialogs = FakeDialogs{};
+    QTest::keyClick(&w.grid(), c.key, c.modifiers);
+
+    ASSERT_EQ(dialogs.save_questions.size(), 1u);
+    EXPECT_EQ(w.page().selected_row(), 2);
+    const QModelIndexList selected = w.grid().selectionModel()->selectedIndexes();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), 1);
+    EXPECT_EQ(w.text(), "mute ch 1");
+  }
 }
 
 // Closing the window asks the same; the window stays open unless the text was saved or
