@@ -25,12 +25,24 @@ inline QLineEdit* named_edit(QWidget* parent, const char* name, const QString& h
   return e;
 }
 
+// What an edit's frame and margins add to its text: what its own size hint adds to the
+// 17 "x" it asks for.
+inline int edit_frame_width(const QLineEdit* edit) {
+  const int frame = edit->sizeHint().width() - 17 * edit->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+  return frame > 0 ? frame : 0;
+}
+
 // However a layout is squeezed, the edit keeps room for this many average characters.
-// Its frame and margins are what its own size hint adds to the 17 "x" it asks for.
 inline void keep_room_for_text(QLineEdit* edit, int characters = 12) {
-  const QFontMetrics fm = edit->fontMetrics();
-  const int frame = edit->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
-  edit->setMinimumWidth(characters * fm.averageCharWidth() + (frame > 0 ? frame : 0));
+  edit->setMinimumWidth(characters * edit->fontMetrics().averageCharWidth() + edit_frame_width(edit));
+}
+
+// As keep_room_for_text, and widest shows whole with the caret after it: digits and
+// dots are wider than the average character.
+inline void keep_room_for_text(QLineEdit* edit, const QString& widest) {
+  keep_room_for_text(edit);
+  const int whole = edit->fontMetrics().horizontalAdvance(widest) + 1 + edit_frame_width(edit);
+  if (whole > edit->minimumWidth()) edit->setMinimumWidth(whole);
 }
 
 inline QCheckBox* named_check_box(QWidget* parent, const char* name, const QString& text) {

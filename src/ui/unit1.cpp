@@ -83,13 +83,13 @@ void TForm1::build_header() {
   // Narrow enough that "Advance Next Tidbit" fits beside the connection controls in
   // the first start's 450 pixels.
   g->setContentsMargins(6, 4, 6, 6);
-  g->setHorizontalSpacing(6);
+  g->setHorizontalSpacing(4);
   g->setVerticalSpacing(2);
 
   IPEdit = new QLineEdit(QStringLiteral("192.168.1.1"), HeaderPanel);
   IPEdit->setObjectName("IPEdit");
   IPEdit->setToolTip(tr("Provide the X-Air IP address"));
-  keep_room_for_text(IPEdit, 15); // a whole dotted address
+  keep_room_for_text(IPEdit, QStringLiteral("255.255.255.255")); // the widest dotted address
   PortEdit = new QLineEdit(QStringLiteral("10024"), HeaderPanel);
   PortEdit->setObjectName("PortEdit");
   PortEdit->setToolTip(tr("X-Air port is always 10024"));

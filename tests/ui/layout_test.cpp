@@ -4,7 +4,8 @@
 //   minimumSizeHint(), the least room its style needs to show its whole text;
 // - a group's title runs past the group's edge;
 // - an edit leaves less than 12 average characters of its font for its text, once its
-//   frame and its own buttons are taken off;
+//   frame and its own buttons are taken off, or cannot show whole, with the caret after
+//   it, the widest text it is made for (the address box: "255.255.255.255");
 // - it runs outside one of the widgets that hold it. Inside a scroll area it may run
 //   below the area's bottom (the page scrolls down to it), never past its right edge;
 // - a control stacked above it covers its text;
@@ -30,6 +31,13 @@ namespace cuebench::test {
 namespace {
 
 constexpr int EDIT_CHARACTERS = 12;
+
+// Edits made for texts whose characters are wider than the average one.
+struct WidestText {
+  const char* edit;
+  const char* text;
+};
+constexpr WidestText WIDEST_TEXTS[] = {{"IPEdit", "255.255.255.255"}};
 
 QString text_of(const QWidget& w) {
   if (auto* l = qobject_cast<const QLabel*>(&w)) return l->text();
@@ -185,6 +193,13 @@ void check_control(const QWidget& w, Faults& faults) {
     if (room < needed)
       faults.add(w, "width " + std::to_string(w.width()) + " leaves " + std::to_string(room) + " pixels for text, " +
                         std::to_string(needed) + " needed for " + std::to_string(characters) + " characters");
+    for (const WidestText& t : WIDEST_TEXTS) {
+      if (w.objectName() != QLatin1String(t.edit)) continue;
+      const int whole = e.fontMetrics().horizontalAdvance(QString::fromLatin1(t.text)) + 1; // and the caret
+      if (room < whole)
+        faults.add(w, "width " + std::to_string(w.width()) + " leaves " + std::to_string(room) + " pixels for text, " +
+                          std::to_string(whole) + " needed for \"" + t.text + "\"");
+    }
   }
   check_inside_holders(w, faults);
   check_not_covered(w, faults);
