@@ -20,7 +20,8 @@ void clear_fx_type_in_hand() {
 
 TOscUDP::TOscUDP() {
   STARTTIME = Now();
-  // The component lives for the whole run; a reset only closes it and restores its time-out.
+  // The component lives for the whole run; a reset closes it and restores its start-up
+  // time-out, queue limit, bind permission and handlers.
   if (!LUDP) LUDP = new TLUdp();
   LUDP->Disconnect();
   LUDP->set_timeout(100);

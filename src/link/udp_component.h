@@ -78,7 +78,6 @@ public:
 
   // Address of the peer (after a search: the console that answered).
   std::string PeerAddress() const;
-  uint16_t PeerPort() const { return peer_port_; }
   // Local port the socket is bound to (0 when closed).
   uint16_t local_port() const;
   // Datagrams dropped since the component was made because they came from someone

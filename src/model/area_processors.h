@@ -1,5 +1,7 @@
 // Area processors the dispatcher hands a request line to. Each starts with the
-// processor frame and leaves one prepared message for the dispatcher.
+// processor frame and leaves one prepared message for the dispatcher, but for two:
+// RTACONFIGPROCESS prepares nothing, and X32ROUTINGPROCESS hands output targets to
+// X32ROUTOUTPROCESS, which sends or stores each message itself and leaves CONVOK false.
 #pragma once
 
 #include <string>

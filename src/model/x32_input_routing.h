@@ -1,7 +1,8 @@
 // Routing requests of the X32 family: the input blocks of record and play mode, the
 // AES50 and card blocks, the aux-in remap, the XLR output blocks and the user slots.
-// Output targets go to X32ROUTOUTPROCESS. X32ROUTINGPROCESS (area_processors.h) is
-// the entry; it prepares one message, which the dispatcher sends or stores.
+// X32ROUTINGPROCESS (area_processors.h) is the entry. Output targets go to
+// X32ROUTOUTPROCESS, which sends them itself; for the others it prepares one message,
+// which the dispatcher sends or stores.
 #pragma once
 
 #include <string>
