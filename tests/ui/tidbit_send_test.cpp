@@ -223,6 +223,7 @@ TEST_F(TidbitSendConnected, GoTidUpSendsTheRowItReaches) {
     console.clear();
     child<QToolButton>("ToXairToolButton")->click();
     EXPECT_EQ(page().selected_row(), c.reached);
+    ASSERT_TRUE(console.wait_for(1)); // the console's own thread records what arrives
     std::vector<std::string> addresses;
     for (const OscPacket& p : console.writes()) addresses.push_back(p.address);
     EXPECT_EQ(addresses, std::vector<std::string>{"/ch/0" + std::to_string(c.reached) + "/mix/on"});
