@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fx/fx_reply_tables.h"
 #include "fx/fx_reply_text.h"
@@ -173,6 +175,113 @@ TEST(FxReplyTables, GoldenTexts) {
                  " i " + std::to_string(c.i));
     EXPECT_EQ(reply_text(c.address, c.type, c.f, c.i), c.text);
     EXPECT_EQ(FXTYPEIDX, -1);
+  }
+}
+
+// The catalogue joins each type to its table by position, so two neighbouring tables
+// swapped would pass every test above. Each type has a reply that only its own table
+// gives: its neighbours' tables answer it otherwise (where no one reply tells it from
+// both, one reply per neighbour).
+TEST(FxReplyTables, EachTypeReadsItsOwnTableNotItsNeighbours) {
+  struct Case {
+    int32_t type;
+    int32_t nn;
+    float f;
+    int32_t i;
+    const char* text;
+  } const cases[] = {
+      {0, 9, 0.0f, 0, "0.50"},
+      {1, 10, 0.0f, 0, "0 %"},
+      {2, 3, 1.0f, 0, "39 m"},
+      {3, 3, 1.0f, 0, "76 m"},      // the Rich Plate's room is 4..39
+      {3, 13, 1.0f, 0, "1200 ms"},  // the Chamber's is 0..500
+      {4, 13, 1.0f, 0, "500 ms"},
+      {5, 10, 0.0f, 0, "10.00 Hz"},
+      {6, 5, 0.0f, 1, "Rear"},
+      {7, 13, 0.0f, 0, "Off"},
+      {8, 10, 0.0f, 0, "1"},
+      {9, 3, 1.0f, 0, "50"},
+      {10, 3, 0.0f, 1, "crossover"},
+      {11, 1, 0.0f, 0, "0 ms"},
+      {12, 1, 0.0f, 0, "1 ms"},
+      {13, 11, 0.0f, 0, "0 %"},
+      {14, 12, 0.0f, 0, "-90 %"},
+      {15, 5, 0.0f, 0, "2"},
+      {16, 2, 0.0f, 0, "Mono"},
+      {17, 5, 0.0f, 3, "Notch"},
+      {18, 2, 0.0f, 0, "2.00 Hz"},
+      {19, 7, 1.0f, 0, "1000 ms"},
+      {20, 2, 0.0f, 1, "Mid"},
+      {21, 1, 0.0f, 0, "1 ms"},
+      {22, 1, 0.0f, 0, "0.05 Hz"},  // the Delay + Chamber's 01 is a time
+      {22, 5, 0.0f, 0, "0 %"},      // the Flanger + Chamber's 05 runs -90..90
+      {23, 5, 0.0f, 0, "-90 %"},
+      {24, 11, 0.0f, 0, "0 %"},
+      {25, 11, 0.0f, 0, "-90 %"},
+      {26, 8, 0.0f, 1, "Serial"},
+      {27, 1, 1.0f, 0, "15 db"},
+      {28, 32, 1.0f, 0, "15 db"},
+      {29, 64, 0.0f, 0, "-15 db"},
+      {30, 5, 0.0f, 0, "-15 db"},
+      {31, 6, 0.0f, 1, "Male"},
+      {32, 6, 0.0f, 1, "Mid/Side"},
+      {33, 4, 0.0f, 3, "100"},
+      {33, 15, 0.0f, 0, ""},        // one side: the Dual's 15 is its low frequency
+      {34, 21, 0.0f, 2, "20k"},
+      {35, 3, 0.0f, 4, "1000"},
+      {35, 12, 0.0f, 4, ""},        // one side
+      {36, 14, 0.0f, 10, "7k"},
+      {37, 3, 0.0f, 0, "-24.0 db"},
+      {38, 5, 0.0f, 0, "0.05 ms"},
+      {39, 13, 1.0f, 0, "10"},
+      {40, 56, 0.0f, 0, "-10 db"},
+      {41, 2, 0.0f, 0, "-20.0 db"},
+      {41, 9, 0.0f, 0, ""},         // one side
+      {42, 9, 0.0f, 0, "-20.0 db"},
+      {43, 13, 0.0f, 0, "-18.0 db"},
+      {44, 4, 0.0f, 1, "Limiter"},
+      {44, 9, 0.0f, 0, ""},         // one side
+      {45, 10, 0.0f, 0, "-18.0 db"},
+      {46, 6, 0.0f, 4, "All"},
+      {46, 10, 0.0f, 0, ""},        // no 10: the Dual's 10 repeats 04
+      {47, 10, 0.0f, 0, "1.0"},
+      {48, 3, 0.0f, 0, "1"},
+      {49, 8, 0.0f, 0, "1"},
+      {50, 8, 0.0f, 0, "1000 Hz"},
+      {51, 1, 0.0f, 0, "1000 Hz"},
+      {51, 8, 0.0f, 0, ""},         // one side
+      {52, 7, 0.0f, 0, "0.5 db"},
+      {53, 2, 0.0f, 1, "Mid/Side"},
+      {54, 5, 0.0f, 1, "On"},
+      {55, 11, 0.5f, 0, "5.0"},
+      {56, 2, 0.5f, 0, "5"},
+      {56, 11, 0.5f, 0, ""},        // one side
+      {57, 20, 0.0f, 0, "100.0 Hz"},
+      {58, 6, 0.0f, 0, "4,000.0 Hz"},
+      {58, 14, 0.0f, 0, ""},        // parameters 01 to 13 only
+      {59, 12, 0.0f, 0, "200 Hz"},
+      {60, 4, 0.0f, 0, "10 Hz"},
+  };
+  // Neighbours that read every parameter alike: the graphic equalisers and TruEQs, and
+  // the M/S and Dual Fair Compressors.
+  const std::set<std::pair<int32_t, int32_t>> alike = {{27, 28}, {28, 29}, {29, 30}, {42, 43}};
+  std::set<int32_t> types;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " NN " + std::to_string(c.nn));
+    types.insert(c.type);
+    EXPECT_EQ(reply_text(par_address(1, c.nn), c.type, c.f, c.i), c.text);
+  }
+  EXPECT_EQ(types.size(), static_cast<size_t>(FX_CATALOGUE_SIZE));
+  // Each case keeps telling its type from the neighbours it stands for.
+  for (int32_t type = 0; type < FX_CATALOGUE_SIZE; ++type) {
+    for (int32_t neighbour : {type - 1, type + 1}) {
+      if (neighbour < 0 || neighbour >= FX_CATALOGUE_SIZE) continue;
+      if (alike.count({std::min(type, neighbour), std::max(type, neighbour)})) continue;
+      bool told_apart = false;
+      for (const Case& c : cases)
+        if (c.type == type && reply_text(par_address(1, c.nn), neighbour, c.f, c.i) != c.text) told_apart = true;
+      EXPECT_TRUE(told_apart) << "type " << type << " reads as its neighbour " << neighbour;
+    }
   }
 }
 

@@ -214,6 +214,8 @@ TEST_F(ReceiveTest, TheDecoderSaysWhatItDid) {
       {"/a\0\0,i\0\0\0\0"s, truncated, false},
       {"/a\0\0,ih\0\0\0\0\0\x01\0\0\0\0"s, truncated, false},     // half a 64-bit value
       {"/a\0\0,bi\0\0\0\0\x10xy\0\0"s, truncated, false},            // blob longer than the rest
+      {"/a\0\0,b\0\0\0\0\0\x10xy\0\0"s, truncated, false},            // the same, as the last argument
+      {"/a\0\0,b\0\0\0\0\0\x02xy\0\0"s, accepted, false},             // a last blob that fits
       {"/a\0\0,q\0\0\0\0\0\x01"s, unknown_letter, false},
   };
   EXPECTEDCMD = "/a";

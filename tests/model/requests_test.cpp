@@ -152,7 +152,9 @@ TEST(Requests, MuteGroupsChangeOneBit) {
     int32_t sent;
   };
   for (const G& g : {G{"set ch 1 mutegroup 1 on", 5}, G{"set ch 1 mutegroup 2 on", 7}, G{"set ch 1 mutegroup 3 off", 1},
-                     G{"toggle ch 1 mutegroup 3", 1}, G{"toggle ch 1 mutegroup 2", 7}, G{"set ch 1 dca 4", 13}}) {
+                     G{"toggle ch 1 mutegroup 3", 1}, G{"toggle ch 1 mutegroup 2", 7}, G{"set ch 1 dca 4", 13},
+                     // Group 32 is the bitmap's top bit.
+                     G{"set ch 1 mutegroup 32 on", static_cast<int32_t>(0x80000005u)}}) {
     SCOPED_TRACE(g.line);
     f.console.set_value("/ch/01/grp/mute", {arg_i(5)});
     f.console.set_value("/ch/01/grp/dca", {arg_i(5)});
@@ -167,6 +169,12 @@ TEST(Requests, MuteGroupsChangeOneBit) {
   MESSAGESSL.clear();
   RUNTIDBITCMD("set ch 1 mutegroup 0 on");
   EXPECT_EQ(MESSAGESSL, StringList{"Incorrect value"});
+  // A 32-bit bitmap has no group 33.
+  MESSAGESSL.clear();
+  f.console.clear();
+  RUNTIDBITCMD("set ch 1 mutegroup 33 on");
+  EXPECT_EQ(MESSAGESSL, StringList{"Incorrect value"});
+  EXPECT_TRUE(f.all().empty());
 }
 
 TEST(Requests, TogglesAndStepsReadTheConsoleFirst) {

@@ -195,6 +195,41 @@ TEST_F(TidbitSendConnected, TheTidbitReachesTheConsole) {
   EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Tidbit was sent"});
 }
 
+// A go line in the tidbit of a lower row: the list moves up, and what reaches the
+// console is the tidbit of the row it moved to, not the one the send began on.
+TEST_F(TidbitSendConnected, GoTidUpSendsTheRowItReaches) {
+  struct Case {
+    int start;
+    const char* go;
+    int reached;
+  } const cases[] = {
+      {3, "go tid first", 1},
+      {2, "go tid first", 1},
+      {3, "go tid previous", 2},
+  };
+  FakeConsole console(FakeConsole::Family::XAir);
+  form();
+  DTIME = 0;
+  LUDP->Connect("127.0.0.1", console.port());
+  UDPCONNECTED = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.go << " from row " << c.start);
+    for (int r = 1; r <= 3; ++r) {
+      const std::string n = std::to_string(r);
+      const std::string go = r == c.start ? std::string(c.go) + "\n" : "";
+      fill(r, "T" + n, tidbit("t" + n + ".tid", "#1.10# \"T" + n + "\"\n" + go + "/ch/0" + n + "/mix/on ,i 1\n"));
+    }
+    page().select_row(c.start);
+    console.clear();
+    child<QToolButton>("ToXairToolButton")->click();
+    EXPECT_EQ(page().selected_row(), c.reached);
+    ASSERT_TRUE(console.wait_for(1)); // the console's own thread records what arrives
+    std::vector<std::string> addresses;
+    for (const OscPacket& p : console.writes()) addresses.push_back(p.address);
+    EXPECT_EQ(addresses, std::vector<std::string>{"/ch/0" + std::to_string(c.reached) + "/mix/on"});
+  }
+}
+
 TEST(MessageLog, TheLogKeepsItsNewestLines) {
   QPlainTextEdit log;
   keep_newest_lines(log);
