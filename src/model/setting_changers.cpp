@@ -91,10 +91,8 @@ void change_console(const ConsoleSetting& c, const std::string& name, const std:
   add_message(what + " is set to " + c.shown);
 }
 
-} // namespace
-
-namespace {
 TriggerStep g_trigger_step = nullptr;
+
 } // namespace
 
 void set_trigger_step(TriggerStep step) { g_trigger_step = step; }

@@ -173,12 +173,8 @@ void TForm1::connect_pages() {
   connect(setup, &SetupPage::about_clicked, this, [this] { guarded([this] { AboutBtnClick(); }); });
   connect(setup, &SetupPage::receive_format_changed, TestingTabSheet, &TestingPage::apply_receive_format);
   connect(setup, &SetupPage::save_requested, this, [this] { guarded([this] { SAVEDEFAULTS(); }); });
-  // The chosen cabinet replaces the list and the editor's text, as Load Cab does.
-  connect(setup, &SetupPage::default_cabinet_chosen, this, [this](const std::string& path) {
-    guarded([&] {
-      if (TidbitsTabSheet->may_leave_text()) TidbitsTabSheet->LOADCABINET(path);
-    });
-  });
+  connect(setup, &SetupPage::default_cabinet_chosen, this,
+          [this](const std::string& path) { guarded([&] { TidbitsTabSheet->load_chosen_cabinet(path); }); });
   // Ending the program would lose typed text the same way closing the window would.
   ChatTabSheet->may_quit = [this] { return TidbitsTabSheet->may_leave_text(); };
   connect(setup, &SetupPage::command_list_chosen, this, [this] { guarded([this] { CmdEditTabSheet->LOADCMDEDITOR(); }); });

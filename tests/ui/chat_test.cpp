@@ -305,52 +305,26 @@ TEST_F(ChatTest, QuitEndsTheProgramThroughItsSeam) {
 // Text typed into a tidbit without file would end with the program: quit asks first,
 // and only a kept text keeps the program running.
 TEST_F(ChatTest, QuitAsksAboutTypedTextWithoutAFile) {
-  struct Case {
-    const char* name;
-    const char* typed;
-    SaveChoice choice;
-    bool confirm; // the save dialog's answer
-    bool asks;
-    bool ends;
-    const char* text; // the editor afterwards, while the program runs
-  };
-  const Case cases[] = {
-      {"save", "mute ch 1", SaveChoice::save, true, true, true, nullptr},
-      {"save-cancelled", "mute ch 1", SaveChoice::save, false, true, false, "#1.10# \"Intro\"\nmute ch 1"},
-      {"discard", "mute ch 1", SaveChoice::discard, false, true, true, nullptr},
-      {"cancel", "mute ch 1", SaveChoice::cancel, false, true, false, "mute ch 1"},
-      {"nothing typed", "", SaveChoice::cancel, false, false, true, nullptr},
-  };
   for (const char* word : {"quit", "exit", "close"}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(word) + " / " + c.name);
-      const std::string f = path(std::string(word) + "-" + c.name + ".tid");
+    for (const TypedTextAnswer& a : TYPED_TEXT_ANSWERS) {
+      SCOPED_TRACE(std::string(word) + " / " + a.name);
+      const std::string f = path(std::string(word) + "-" + a.name + ".tid");
       TForm1 w(settings);
       auto* grid = w.findChild<StringGrid*>("TidbitsStringGrid");
       auto* memo = w.findChild<QPlainTextEdit*>("TidbitMemo");
       auto* out = w.findChild<QPlainTextEdit*>("OutMemo");
       grid->set_cell(1, TIDBIT_COL, "Intro");
-      type_into(*memo, c.typed);
+      type_into(*memo, a.typed);
       w.findChild<QTabWidget*>("MainPageControl")->setCurrentWidget(w.findChild<QWidget*>("ChatTabSheet"));
-      dialogs = FakeDialogs{};
-      dialogs.save_choices = {c.choice};
-      if (c.confirm) dialogs.save_answers = {qstr(f)};
+      answer_typed_text(dialogs, a, f);
       quits() = 0;
       QTest::keyClicks(out, word);
       QTest::keyClick(out, Qt::Key_Return);
 
-      ASSERT_EQ(dialogs.save_questions.size(), c.asks ? 1u : 0u);
-      if (c.asks) {
-        EXPECT_EQ(dialogs.save_questions[0].caption, "Tidbit Editor");
-        EXPECT_EQ(dialogs.save_questions[0].text, "The tidbit has unsaved changes. Save them?");
-      }
-      EXPECT_EQ(quits(), c.ends ? 1 : 0);
-      EXPECT_EQ(file_exists(f), c.confirm);
-      if (c.confirm) {
-        EXPECT_EQ(read(f), "#1.10# \"Intro\"\nmute ch 1\n");
-      }
-      if (c.text) { // the program runs on with the row and the text as they were
-        EXPECT_EQ(ustr(memo->toPlainText()), c.text);
+      expect_typed_text_answered(dialogs, a, f);
+      EXPECT_EQ(quits(), a.goes_on ? 1 : 0);
+      if (!a.goes_on) { // the program runs on with the row and the text as they were
+        EXPECT_EQ(ustr(memo->toPlainText()), a.kept_text);
         EXPECT_EQ(grid->current_row(), 1);
         EXPECT_EQ(ustr(grid->cell(1, FILENAME_COL)), "");
       }

@@ -128,35 +128,17 @@ TEST_F(SetupPageTest, TheDefaultCabinetAsksAboutTypedTextBeforeItLoads) {
   }
   settings.set("Details", "DefCabFn", "");
 
-  struct Case {
-    const char* name;
-    const char* typed;
-    SaveChoice choice;
-    bool confirm; // the save dialog's answer
-    bool asks;
-    bool loads;
-    const char* text; // the editor afterwards
-  };
-  const Case cases[] = {
-      {"save", "mute ch 1", SaveChoice::save, true, true, true, ""},
-      {"save-cancelled", "mute ch 1", SaveChoice::save, false, true, false, "#1.10# \"Intro\"\nmute ch 1"},
-      {"discard", "mute ch 1", SaveChoice::discard, false, true, true, ""},
-      {"cancel", "mute ch 1", SaveChoice::cancel, false, true, false, "mute ch 1"},
-      {"nothing typed", "", SaveChoice::cancel, false, false, true, ""},
-  };
   for (const bool by_button : {true, false}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(by_button ? "button / " : "typed / ") + c.name);
-      const std::string f = path(std::string(by_button ? "button-" : "typed-") + c.name + ".tid");
+    for (const TypedTextAnswer& a : TYPED_TEXT_ANSWERS) {
+      SCOPED_TRACE(std::string(by_button ? "button / " : "typed / ") + a.name);
+      const std::string f = path(std::string(by_button ? "button-" : "typed-") + a.name + ".tid");
       TForm1 w(settings);
       auto* grid = w.findChild<StringGrid*>("TidbitsStringGrid");
       auto* memo = w.findChild<QPlainTextEdit*>("TidbitMemo");
       auto* edit = w.findChild<QLineEdit*>("DefCabFnEdit");
       grid->set_cell(1, TIDBIT_COL, "Intro");
-      type_into(*memo, c.typed);
-      dialogs = FakeDialogs{};
-      dialogs.save_choices = {c.choice};
-      if (c.confirm) dialogs.save_answers = {qstr(f)};
+      type_into(*memo, a.typed);
+      answer_typed_text(dialogs, a, f);
       if (by_button) {
         dialogs.open_answers = {QStringList{qstr(cab)}};
         edit->findChild<QAction*>("DefCabFnEditButton")->trigger();
@@ -165,14 +147,10 @@ TEST_F(SetupPageTest, TheDefaultCabinetAsksAboutTypedTextBeforeItLoads) {
         QTest::keyClick(edit, Qt::Key_Return);
       }
 
-      EXPECT_EQ(dialogs.save_questions.size(), c.asks ? 1u : 0u);
-      EXPECT_EQ(ustr(grid->cell(1, TIDBIT_COL)), c.loads ? "Opener" : "Intro");
-      EXPECT_EQ(CURRCAB, c.loads ? "show.cot" : "");
-      EXPECT_EQ(ustr(memo->toPlainText()), c.text);
-      EXPECT_EQ(file_exists(f), c.confirm);
-      if (c.confirm) {
-        EXPECT_EQ(read(f), "#1.10# \"Intro\"\nmute ch 1\n");
-      }
+      expect_typed_text_answered(dialogs, a, f);
+      EXPECT_EQ(ustr(grid->cell(1, TIDBIT_COL)), a.goes_on ? "Opener" : "Intro");
+      EXPECT_EQ(CURRCAB, a.goes_on ? "show.cot" : "");
+      EXPECT_EQ(ustr(memo->toPlainText()), a.goes_on ? "" : a.kept_text);
       EXPECT_EQ(ustr(edit->text()), cab);
     }
   }

@@ -25,6 +25,48 @@ inline void type_into(QPlainTextEdit& memo, const std::string& text) {
   memo.insertPlainText(qstr(text));
 }
 
+// The answers to the box about text typed into a tidbit without file, for the tidbit
+// "Intro" of row 1, and what each leaves behind.
+struct TypedTextAnswer {
+  const char* name;
+  const char* typed;
+  SaveChoice choice;
+  bool confirm; // the save dialog's answer
+  bool asks;
+  bool goes_on;          // what asked goes on: the text was saved, dropped or never typed
+  const char* kept_text; // the editor's text when it does not go on
+};
+inline constexpr TypedTextAnswer TYPED_TEXT_ANSWERS[] = {
+    {"save", "mute ch 1", SaveChoice::save, true, true, true, nullptr},
+    {"save-cancelled", "mute ch 1", SaveChoice::save, false, true, false, "#1.10# \"Intro\"\nmute ch 1"},
+    {"discard", "mute ch 1", SaveChoice::discard, false, true, true, nullptr},
+    {"cancel", "mute ch 1", SaveChoice::cancel, false, true, false, "mute ch 1"},
+    {"nothing typed", "", SaveChoice::cancel, false, false, true, nullptr},
+};
+
+// Fresh dialogs that give a's answers, a confirmed save dialog choosing file.
+inline void answer_typed_text(FakeDialogs& dialogs, const TypedTextAnswer& a, const std::string& file) {
+  dialogs = FakeDialogs{};
+  dialogs.save_choices = {a.choice};
+  if (a.confirm) dialogs.save_answers = {qstr(file)};
+}
+
+// The box was asked as a says, with its own words, and file holds what a confirmed
+// Save writes.
+inline void expect_typed_text_answered(const FakeDialogs& dialogs, const TypedTextAnswer& a, const std::string& file) {
+  ASSERT_EQ(dialogs.save_questions.size(), a.asks ? 1u : 0u);
+  if (a.asks) {
+    EXPECT_EQ(dialogs.save_questions[0].caption, "Tidbit Editor");
+    EXPECT_EQ(dialogs.save_questions[0].text, "The tidbit has unsaved changes. Save them?");
+  }
+  EXPECT_EQ(file_exists(file), a.confirm);
+  if (a.confirm) {
+    std::string saved;
+    EXPECT_TRUE(read_whole_file(file, saved));
+    EXPECT_EQ(saved, "#1.10# \"Intro\"\nmute ch 1\n");
+  }
+}
+
 class TidbitsTest : public WindowTest {
 protected:
   TidbitsPage& page() { return *child<TidbitsPage>("TidbitsTabSheet"); }

@@ -268,6 +268,10 @@ void TidbitsPage::load_default_cabinet(const std::string& path) {
   LOADCABINET(path);
 }
 
+void TidbitsPage::load_chosen_cabinet(const std::string& path) {
+  if (may_leave_text()) LOADCABINET(path);
+}
+
 void TidbitsPage::SAVECABINET(const std::string& path) {
   CURRCAB = path;
   std::string error;

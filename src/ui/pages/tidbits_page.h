@@ -50,6 +50,10 @@ public:
   // The default cabinet of the settings, when that file exists: row 1 is selected and
   // the cabinet loaded. Otherwise the current cabinet is none.
   void load_default_cabinet(const std::string& path);
+  // A cabinet chosen outside the toolbar (the Setup page's Default Cabinet) replaces
+  // the list as Load Cab does: typed text is asked about first, and kept text loads
+  // nothing.
+  void load_chosen_cabinet(const std::string& path);
   // Writes the list as a cabinet file.
   void SAVECABINET(const std::string& path);
   // Writes the cabinet and its tidbit files into a zip archive.
